@@ -1,0 +1,56 @@
+// vortiq-cli: the command-line companion. Each subcommand's work lives in its module; this
+// file only dispatches.
+#include "app/cli/CliCommand.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Command
+{
+    const char *name;
+    const char *usage;
+    vq::CliCommandFunction run;
+};
+
+const Command commands[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+void printUsage(QTextStream &err)
+{
+    err << "usage: vortiq-cli COMMAND [ARGS...]\n\ncommands:\n";
+    for (const Command &c : commands)
+        if (c.name)
+            err << "  " << c.usage << '\n';
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Rendering commands need QtGui; without a display they run on the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
+        printUsage(err);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const Command &c : commands) {
+        if (c.name && name == QLatin1String(c.name))
+            return c.run(args, out, err);
+    }
+    err << "vortiq-cli: unknown command \"" << name << "\"\n";
+    printUsage(err);
+    return 2;
+}
