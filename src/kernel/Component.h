@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kernel/Persistent.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace vq {
+
+enum class Operation { Insert, Remove };
+
+// A named object with an owner. The owner frees what it owns and tells every component it
+// owns (recursively) when a component is inserted into or removed from it, so references
+// between siblings can be dropped before they dangle. Components that refer to a component
+// with another owner ask it for a free notification.
+//
+// QObject is used for QPointer and signals only; ownership is this class's own list, never
+// QObject's parent.
+class Component : public QObject, public Persistent
+{
+    Q_OBJECT
+
+public:
+    enum StateFlag {
+        Loading = 0x1,    // being read from a stream
+        Designing = 0x2,  // edited on a design surface
+        Destroying = 0x4, // in its destructor
+    };
+    Q_DECLARE_FLAGS(State, StateFlag)
+
+    explicit Component(Component *owner = nullptr);
+    ~Component() override;
+
+    static const ClassInfo &staticClassInfo();
+    const ClassInfo &classInfo() const override { return staticClassInfo(); }
+
+    const QString &name() const { return m_name; }
+    // Throws VortiqError when the name is not an identifier or another component of the same
+    // owner has it (letter case ignored).
+    void setName(const QString &name);
+    static bool isValidIdentifier(const QString &name);
+
+    Component *owner() const { return m_owner; }
+    const QList<Component *> &components() const { return m_components; }
+    int componentCount() const { return int(m_components.size()); }
+    Component *component(int index) const { return m_components.at(index); }
+    int componentIndex() const;
+    Component *findComponent(const QString &name) const;
+    // Moves a component to this owner (taking it from its previous one).
+    void insertComponent(Component *component);
+    void removeComponent(Component *component);
+
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // An integer every component carries for design tools (the design surface keeps its lock
+    // set here); never stored in files.
+    int designInfo() const { return m_designInfo; }
+    void setDesignInfo(int value) { m_designInfo = value; }
+
+    State state() const { return m_state; }
+    bool isLoading() const { return m_state.testFlag(Loading); }
+    bool isDesigning() const { return m_state.testFlag(Designing); }
+    bool isDestroying() const { return m_state.testFlag(Destroying); }
+    void setLoading(bool on) { m_state.setFlag(Loading, on); }
+    // Applies to this component and everything it owns.
+    void setDesigning(bool on);
+
+    // Called once a stream has read this component completely and resolved references.
+    virtual void loaded() { setLoading(false); }
+
+    // `watcher` is told (notification with Remove) when this component is freed.
+    void addFreeNotification(Component *watcher);
+    void removeFreeNotification(Component *watcher);
+
+    // Tells this component and, recursively, everything it owns about an insertion or removal.
+    virtual void notification(Component *component, Operation operation);
+
+private:
+    QString m_name;
+    Component *m_owner = nullptr;
+    QList<Component *> m_components;
+    QList<Component *> m_freeNotifies;
+    int m_tag = 0;
+    int m_designInfo = 0;
+    State m_state;
+};
+
+} // namespace vq
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(vq::Component::State)
