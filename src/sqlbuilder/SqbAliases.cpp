@@ -1,0 +1,23 @@
+#include "sqlbuilder/SqbAliases.h"
+
+#include <QSet>
+
+namespace vq {
+
+QStringList tableAliases(const QStringList &tableNames)
+{
+    QStringList aliases;
+    QSet<QString> taken; // folded to lower case
+    aliases.reserve(tableNames.size());
+    for (const QString &name : tableNames) {
+        const QString first = name.left(1);
+        QString alias = first;
+        for (int n = 2; taken.contains(alias.toLower()); ++n)
+            alias = first + QString::number(n);
+        taken.insert(alias.toLower());
+        aliases.append(alias);
+    }
+    return aliases;
+}
+
+} // namespace vq

@@ -1,0 +1,41 @@
+#include "sqlbuilder/TSQBEngine.h"
+
+#include "sqlbuilder/SqbAliases.h"
+
+namespace vq {
+
+TSQBEngine::TSQBEngine(QObject *parent) : QObject(parent) {}
+
+void TSQBEngine::setDatabaseName(const QString &name)
+{
+    m_databaseName = name;
+    m_tableNames.clear();
+    m_tableAliases.clear();
+    closeResult();
+}
+
+void TSQBEngine::loadTables()
+{
+    m_tableNames.clear();
+    m_tableAliases.clear();
+    m_tableNames = readTableNames();
+    m_tableAliases = vq::tableAliases(m_tableNames);
+}
+
+QString TSQBEngine::aliasOf(const QString &tableName) const
+{
+    qsizetype i = m_tableNames.indexOf(tableName);
+    for (qsizetype j = 0; i < 0 && j < m_tableNames.size(); ++j)
+        if (m_tableNames.at(j).compare(tableName, Qt::CaseInsensitive) == 0)
+            i = j;
+    if (i >= 0)
+        return m_tableAliases.at(i);
+    return vq::tableAliases(QStringList(m_tableNames) << tableName).last();
+}
+
+QStringList TSQBEngine::fieldNames(const QString &tableName)
+{
+    return QStringList{QStringLiteral("*")} + readFieldNames(tableName);
+}
+
+} // namespace vq
