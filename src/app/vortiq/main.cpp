@@ -1,8 +1,33 @@
+// vortiq: the report designer. Creates the frame (whose start-up may end the program when the
+// configuration file is missing), then the long-lived windows, and runs until the frame closes.
+#include "dbe/AliasTable.h"
+#include "shell/TfrmMain.h"
+#include "widgets/QtDialogs.h"
+#include "widgets/QtMessages.h"
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortiq Professional"));
-    return 0;
+
+    vq::QtMessages messages;
+    vq::QtDialogs dialogs;
+    vq::TfrmMain frame(messages, dialogs);
+    vq::dbe::AliasTable aliases;
+    const QString programDir = vq::programDirOf(QCoreApplication::applicationFilePath());
+    if (frame.startUp(programDir, aliases) == vq::StartupOutcome::Terminate)
+        return 0;
+    messages.setParentWidget(&frame);
+    dialogs.setParentWidget(&frame);
+    frame.createLongLivedWindows();
+
+    // Without a window manager a maximised window keeps its normal size: start at full size.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        frame.setGeometry(screen->availableGeometry());
+    frame.showMaximized();
+    return app.exec();
 }
