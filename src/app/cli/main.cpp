@@ -1,6 +1,7 @@
 // vortiq-cli: the command-line companion. Each subcommand's work lives in its module; this
 // file only dispatches.
 #include "app/cli/CliCommand.h"
+#include "engine/expr/EvalCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ struct Command
 };
 
 const Command commands[] = {
+    {"eval", "eval \"EXPRESSION\" [--csv FILE [--row N] [--aggregate]] [--function NAME=EXPR]",
+     vq::evalCommand},
     {nullptr, nullptr, nullptr},
 };
 

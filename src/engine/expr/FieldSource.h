@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace vq {
+
+// What an expression knows about a field's type. Integer kinds evaluate to integers, float
+// kinds to floats, Date and DateTime to their display text; every other type of the dataset
+// (time, large integer, memo, BLOB, ...) maps to Other, which evaluates to an error value.
+enum class FieldKind {
+    String,
+    Integer,
+    SmallInt,
+    Word,
+    Float,
+    Currency,
+    Bcd,
+    Boolean,
+    Date,
+    DateTime,
+    Other,
+};
+
+// A dataset as the expression evaluator sees it: a named list of fields with the values of the
+// current record. Datasets implement it (through an adapter); tests and vortiq-cli use
+// MemoryFieldSource. The evaluator keeps raw pointers to its sources and the field indexes it
+// found while prepared, so a source must outlive the evaluators prepared with it and keep its
+// field list unchanged while they are prepared. Never throws.
+class FieldSource
+{
+public:
+    virtual ~FieldSource() = default;
+
+    // The dataset's component name; expressions write "NAME.FIELD" (letter case ignored).
+    virtual QString sourceName() const = 0;
+    // Index of the field called name, letter case ignored; -1 when there is none.
+    virtual int fieldIndex(const QString &name) const = 0;
+    virtual QString fieldName(int index) const = 0;
+    // Other for an index out of range.
+    virtual FieldKind fieldKind(int index) const = 0;
+    // The current record's value: int for the integer kinds, double for the float kinds, bool,
+    // QString, QDate or QDateTime; a null QVariant for an empty field.
+    virtual QVariant fieldValue(int index) const = 0;
+    // The text the field shows; expressions use it for Date and DateTime fields. The default
+    // formats a QDate or QDateTime value with dateText()/dateTimeText().
+    virtual QString fieldDisplayText(int index) const;
+};
+
+} // namespace vq
