@@ -1,6 +1,7 @@
 // vortiq-cli: the command-line companion. Each subcommand's work lives in its module; this
 // file only dispatches.
 #include "app/cli/CliCommand.h"
+#include "barcode/BarcodeCommand.h"
 #include "engine/expr/EvalCommand.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,10 @@ struct Command
 const Command commands[] = {
     {"eval", "eval \"EXPRESSION\" [--csv FILE [--row N] [--aggregate]] [--function NAME=EXPR]",
      vq::evalCommand},
+    {"barcode",
+     "barcode STYLE TEXT -o FILE.png [--addon DIGITS] [--rotation 0|90|180|270] [--no-text] "
+     "[--no-check] [--module N]",
+     vq::barcode::runBarcodeCommand},
     {nullptr, nullptr, nullptr},
 };
 
