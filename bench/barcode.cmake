@@ -1,0 +1,1 @@
+vortiq_bench(barcode_bench vortiq_barcode)
