@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace vq {

@@ -130,41 +130,24 @@ bool BarcodeEncoder::checkText(TBarcodeOptions options)
 
 bool BarcodeEncoder::checkCode39()
 {
-    int bodySum = 0;
-    bool bodyKnown = true;
-    for (QChar c : QStringView(m_workText).chopped(1)) {
-        const TBarcodeSymbol *s = m_table->findByKey(QStringView(&c, 1));
-        if (!s) {
-            bodyKnown = false;
-            break;
-        }
-        bodySum += s->value;
-    }
-    const TBarcodeSymbol *last = m_table->findByKey(QStringView(m_workText).right(1));
-    if (bodyKnown && last && last->value == bodySum % 43)
+    const int bodySum = valueSum(QStringView(m_workText).chopped(1), false);
+    const TBarcodeSymbol *last = dataSymbol(QStringView(m_workText).right(1));
+    if (bodySum >= 0 && last && last->value == bodySum % 43)
         return true; // already ends in its check character
-    int sum = 0;
-    for (QChar c : m_workText) {
-        const TBarcodeSymbol *s = m_table->findByKey(QStringView(&c, 1));
-        if (!s)
-            return false;
-        sum += s->value;
-    }
+    const int sum = valueSum(m_workText, false);
+    if (sum < 0)
+        return false;
     m_workText += m_table->findByValue(sum % 43)->key;
     return true;
 }
 
 bool BarcodeEncoder::checkCode128()
 {
-    int sum = m_style == bsCode128A ? code128StartA : code128StartA + 1;
-    int position = 1;
-    for (QChar c : m_workText) {
-        const TBarcodeSymbol *s = dataSymbol(QStringView(&c, 1));
-        if (!s)
-            return false;
-        sum += position++ * s->value;
-    }
-    m_workText += m_table->findByValue(sum % 103)->key;
+    const int sum = valueSum(m_workText, true);
+    if (sum < 0)
+        return false;
+    const int start = m_style == bsCode128A ? code128StartA : code128StartA + 1;
+    m_workText += m_table->findByValue((start + sum) % 103)->key;
     return true;
 }
 
@@ -187,13 +170,9 @@ bool BarcodeEncoder::checkCodabar()
     if (m_workText.size() < 3 || !isCodabarStartStop(m_workText.front())
         || !isCodabarStartStop(m_workText.back()))
         return false;
-    int sum = 0;
-    for (QChar c : m_workText) {
-        const TBarcodeSymbol *s = m_table->findByKey(QStringView(&c, 1));
-        if (!s)
-            return false;
-        sum += s->value;
-    }
+    const int sum = valueSum(m_workText, false);
+    if (sum < 0)
+        return false;
     const int remainder = sum % 16;
     if (remainder != 0)
         m_workText.insert(m_workText.size() - 1, m_table->findByValue(16 - remainder)->key);
@@ -356,6 +335,18 @@ const TBarcodeSymbol *BarcodeEncoder::dataSymbol(QStringView key) const
 {
     const TBarcodeSymbol *s = m_table->findByKey(key);
     return s && s->value >= 0 && s->value < code128StartA ? s : nullptr;
+}
+
+int BarcodeEncoder::valueSum(QStringView text, bool weighted) const
+{
+    int sum = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const TBarcodeSymbol *s = dataSymbol(text.mid(i, 1));
+        if (!s)
+            return -1;
+        sum += (weighted ? int(i) + 1 : 1) * s->value;
+    }
+    return sum;
 }
 
 BarcodeSymbolRef BarcodeEncoder::ref(const QString &key) const

@@ -57,6 +57,9 @@ public:
 private:
     // An entry that may stand for a data character: guards, start and stop never do.
     const TBarcodeSymbol *dataSymbol(QStringView key) const;
+    // Sum of the values of the characters of text, each weighted by 1 or, when weighted,
+    // by its position counted from 1; -1 when a character is no data character.
+    int valueSum(QStringView text, bool weighted) const;
     BarcodeSymbolRef ref(const QString &key) const;
     BarcodeSymbolRef refByValue(int value) const;
 

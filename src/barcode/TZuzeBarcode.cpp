@@ -48,12 +48,18 @@ void TZuzeBarcode::changed()
         m_onChange(*this);
 }
 
+template<typename T>
+void TZuzeBarcode::assign(T &member, const T &value)
+{
+    if (member == value)
+        return;
+    member = value;
+    changed();
+}
+
 void TZuzeBarcode::setAlignment(TAlignment alignment)
 {
-    if (alignment == m_alignment)
-        return;
-    m_alignment = alignment;
-    changed();
+    assign(m_alignment, alignment);
 }
 
 void TZuzeBarcode::setStyle(TBarcodeStyle style)
@@ -66,50 +72,32 @@ void TZuzeBarcode::setStyle(TBarcodeStyle style)
 
 void TZuzeBarcode::setRotation(TBarcodeRotation rotation)
 {
-    if (rotation == m_rotation)
-        return;
-    m_rotation = rotation;
-    changed();
+    assign(m_rotation, rotation);
 }
 
 void TZuzeBarcode::setText(const QString &text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
-    changed();
+    assign(m_text, text);
 }
 
 void TZuzeBarcode::setAddOn(const QString &addOn)
 {
-    if (addOn == m_addOn)
-        return;
-    m_addOn = addOn;
-    changed();
+    assign(m_addOn, addOn);
 }
 
 void TZuzeBarcode::setHeightMM(double heightMM)
 {
-    if (heightMM == m_heightMM)
-        return;
-    m_heightMM = heightMM;
-    changed();
+    assign(m_heightMM, heightMM);
 }
 
 void TZuzeBarcode::setColorBar(const QColor &color)
 {
-    if (color == m_colorBar)
-        return;
-    m_colorBar = color;
-    changed();
+    assign(m_colorBar, color);
 }
 
 void TZuzeBarcode::setColorBK(const QColor &color)
 {
-    if (color == m_colorBK)
-        return;
-    m_colorBK = color;
-    changed();
+    assign(m_colorBK, color);
 }
 
 void TZuzeBarcode::setFont(const QFont &font)
@@ -120,34 +108,22 @@ void TZuzeBarcode::setFont(const QFont &font)
 
 void TZuzeBarcode::setFontColor(const QColor &color)
 {
-    if (color == m_fontColor)
-        return;
-    m_fontColor = color;
-    changed();
+    assign(m_fontColor, color);
 }
 
 void TZuzeBarcode::setDensity(int density)
 {
-    if (density == m_density)
-        return;
-    m_density = density;
-    changed();
+    assign(m_density, density);
 }
 
 void TZuzeBarcode::setBarWidthMM(double barWidthMM)
 {
-    if (barWidthMM == m_barWidthMM)
-        return;
-    m_barWidthMM = barWidthMM;
-    changed();
+    assign(m_barWidthMM, barWidthMM);
 }
 
 void TZuzeBarcode::setOptions(TBarcodeOptions options)
 {
-    if (options == m_options)
-        return;
-    m_options = options;
-    changed();
+    assign(m_options, options);
 }
 
 double TZuzeBarcode::pixelsPerMM(int pixelsPerInch)
