@@ -18,7 +18,7 @@ struct Options
 {
     QString expression;
     QString csvPath;
-    int row = 1;
+    int row = 0; // 0: the first record, or the last one with --aggregate
     bool aggregate = false;
     QList<std::pair<QString, QString>> functions;
 };
@@ -86,13 +86,18 @@ int evalCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     const std::optional<Options> options = parseOptions(args, err);
     if (!options)
         return 2;
+    int row = options->row;
     try {
         std::optional<CsvTable> table;
         MemoryFieldSource record;
         QList<const FieldSource *> dataSets;
         if (!options->csvPath.isEmpty()) {
             table = CsvTable::load(options->csvPath);
-            record = table->record(options->aggregate ? 1 : options->row);
+            if (row == 0)
+                row = options->aggregate ? table->recordCount() : 1;
+            record = table->record(row); // says so when the record is missing
+            if (options->aggregate)
+                record = table->record(1);
             dataSets << &record;
         }
         TVQEvEnvironment functions;
@@ -106,7 +111,7 @@ int evalCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         evaluator.prepare(options->expression);
         if (options->aggregate) {
             evaluator.reset();
-            for (int n = 1; n <= options->row; ++n) {
+            for (int n = 1; n <= row; ++n) {
                 record = table->record(n); // same object: the prepared fields stay valid
                 evaluator.aggregate();
             }

@@ -20,7 +20,7 @@ struct Section
     struct Token
     {
         Part part;
-        QString text; // Literal: the text; Exponent: "+" or "-"
+        QString text; // Literal: the text; Exponent: "E+", "E-", "e+" or "e-"
         int count = 0; // Exponent: minimum digits
     };
 
@@ -102,7 +102,7 @@ Section parseSection(const QString &text)
                 ++zeros;
                 ++j;
             }
-            s.tokens.push_back({Section::Part::Exponent, QString(text[i + 1]), std::max(zeros, 1)});
+            s.tokens.push_back({Section::Part::Exponent, text.mid(i, 2), std::max(zeros, 1)});
             s.scientific = true;
             afterExponent = true;
             i = j - 1;
@@ -177,10 +177,10 @@ QString render(const Section &s, double magnitude, bool &zero)
             QString digits = QString::number(std::abs(exponent));
             if (digits.size() < t.count)
                 digits.prepend(QString(t.count - digits.size(), QLatin1Char('0')));
-            out += QLatin1Char('E');
+            out += t.text[0];
             if (exponent < 0)
                 out += QLatin1Char('-');
-            else if (t.text == QLatin1String("+"))
+            else if (t.text[1] == QLatin1Char('+'))
                 out += QLatin1Char('+');
             out += digits;
             break;

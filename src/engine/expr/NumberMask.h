@@ -15,8 +15,9 @@ namespace vq {
 // - "." places the locale's decimal separator (printed only when a decimal digit follows);
 //   the placeholders after it set how many decimals are kept (rounded half away from zero).
 // - "," anywhere groups the integer digits in thousands with the locale's group separator.
-// - "E+", "E-", "e+", "e-" followed by "0"s: scientific notation; "+" always signs the
-//   exponent, "-" only when negative; the "0"s give the exponent's minimum digits.
+// - "E+", "E-", "e+", "e-" followed by "0"s: scientific notation, the letter printed as written;
+//   "+" always signs the exponent, "-" only when it is negative; the "0"s give the exponent's
+//   minimum digits. Characters after the exponent print as written.
 // - text in single or double quotes prints as written; any other character prints itself.
 // An empty mask gives the general number format.
 class NumberMask
