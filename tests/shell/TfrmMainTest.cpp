@@ -16,7 +16,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,14 @@ protected:
     QStringList m_closeLog;
     std::map<QString, int> m_runs;
 };
+
+// Runs the event loop until it has been idle (waiting for events) for a moment.
+void idle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 QStringList menuTexts(const QMenu *menu)
 {
@@ -153,6 +163,20 @@ TEST_F(TfrmMainTest, ChangeDataIsReachedThroughItsShortcutWithADocument)
     m_frame.updateCommands();
     QTest::keyClick(&m_frame, Qt::Key_F10, Qt::ControlModifier);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TfrmMainTest, RulesAreEvaluatedWheneverTheApplicationIsIdle)
+{
+    QAction *close = m_frame.action(QStringLiteral("actClose"));
+    QAction *save = m_frame.action(QStringLiteral("actSave"));
+    FakeDocument *doc = addDocument(QStringLiteral("doc"));
+    doc->file = QStringLiteral("/r/a.rpt");
+    idle();
+    EXPECT_TRUE(close->isEnabled());
+    EXPECT_FALSE(save->isEnabled());
+    doc->modified = true;
+    idle();
+    EXPECT_TRUE(save->isEnabled());
 }
 
 TEST_F(TfrmMainTest, ADisabledCommandCannotRunAndTheRuleIsCheckedRightBefore)
