@@ -1,0 +1,70 @@
+#include "dbe/Catalog.h"
+
+#include "dbe/Connection.h"
+#include "dbe/CsvWriter.h"
+#include "dbe/Cursor.h"
+#include "dbe/DataSet.h"
+#include "dbe/Session.h"
+
+#include <QSaveFile>
+#include <QStringConverter>
+
+namespace vq::dbe {
+
+QStringList tableNames(const QString &databaseName, bool systemTables, bool withExtensions)
+{
+    return Session::instance().connection(databaseName)->tableNames(systemTables, withExtensions);
+}
+
+QList<FieldDef> fieldDefs(const QString &databaseName, const QString &tableName)
+{
+    auto connection = Session::instance().connection(databaseName);
+    const QString table = connection->resolveTable(tableName.trimmed());
+    return connection
+        ->openCursor(QStringLiteral("SELECT * FROM ") + connection->quoteName(table)
+                     + QStringLiteral(" WHERE 1 = 0"))
+        ->fields();
+}
+
+QStringList fieldNames(const QString &databaseName, const QString &tableName)
+{
+    QStringList names;
+    for (const FieldDef &f : fieldDefs(databaseName, tableName))
+        names << f.name;
+    return names;
+}
+
+bool isServerDatabase(const QString &databaseName)
+{
+    return Session::instance().connection(databaseName)->isServer();
+}
+
+void copyToTable(const DataSet &source, const QString &databaseName, const QString &tableName)
+{
+    auto target = Session::instance().connection(databaseName);
+    std::unique_ptr<Cursor> cursor = source.openCursor();
+    target->createTable(tableName, cursor->fields(),
+                        [&](QList<QVariant> &values) { return cursor->fetch(values); });
+}
+
+void copyToFile(const DataSet &source, const QString &filePath)
+{
+    std::unique_ptr<Cursor> cursor = source.openCursor();
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw DbeError(QStringLiteral("Não é possível criar o arquivo \"%1\"").arg(filePath),
+                       file.errorString());
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    CsvWriter writer(out);
+    writer.writeHeader(cursor->fields());
+    QList<QVariant> values;
+    while (cursor->fetch(values))
+        writer.writeRow(cursor->fields(), values);
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit())
+        throw DbeError(QStringLiteral("Não é possível gravar o arquivo \"%1\"").arg(filePath),
+                       file.errorString());
+}
+
+} // namespace vq::dbe

@@ -1,0 +1,159 @@
+#include "dbe/Connection.h"
+
+#include "dbe/Cursor.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vq::dbe {
+
+Connection::Connection(Alias alias) : m_alias(std::move(alias)) {}
+
+Connection::~Connection()
+{
+    closeHandles();
+}
+
+void Connection::closeHandles()
+{
+    for (Handle &h : m_handles) {
+        const QString name = h.db.connectionName();
+        h.db.close();
+        h.db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    m_handles.clear();
+}
+
+QString Connection::databaseLabel() const
+{
+    return u'"' + m_alias.name + u'"';
+}
+
+DbeError Connection::sqlError(const QString &driverText) const
+{
+    return DbeError(QStringLiteral("Erro de SQL no banco de dados %1").arg(databaseLabel()),
+                    driverText);
+}
+
+DbeError Connection::missingTable(const QString &table) const
+{
+    return DbeError(QStringLiteral("Tabela \"%1\" não encontrada no banco de dados %2.")
+                        .arg(table, databaseLabel()));
+}
+
+QString Connection::resolveTable(const QString &name)
+{
+    if (auto found = findName(tableNames(true, false), name))
+        return *found;
+    throw missingTable(name);
+}
+
+QString Connection::quoteName(const QString &name) const
+{
+    return quoteStandard(name);
+}
+
+QString Connection::quoteStandard(const QString &name)
+{
+    QString escaped = name;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+std::optional<QString> Connection::findName(const QStringList &tables, const QString &name)
+{
+    if (tables.contains(name))
+        return name;
+    std::optional<QString> found;
+    for (const QString &t : tables) {
+        if (t.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (found)
+            return std::nullopt; // ambiguous: only the exact spelling names it
+        found = t;
+    }
+    return found;
+}
+
+QString Connection::newConnectionName()
+{
+    return QStringLiteral("vortiq-dbe-%1-%2").arg(quintptr(this), 0, 16).arg(++m_nameCounter);
+}
+
+int Connection::acquireHandle()
+{
+    if (sharesHandle() && !m_handles.isEmpty())
+        return 0;
+    for (int i = 0; i < m_handles.size(); ++i) {
+        if (!m_handles[i].busy) {
+            m_handles[i].busy = true;
+            return i;
+        }
+    }
+    m_handles.append({openHandle(newConnectionName()), !sharesHandle()});
+    return int(m_handles.size()) - 1;
+}
+
+void Connection::releaseHandle(int handle)
+{
+    if (handle >= 0 && handle < m_handles.size())
+        m_handles[handle].busy = false;
+}
+
+QString Connection::checkedStatement(const QString &sql) const
+{
+    QString problem;
+    const QString statement = SqlScanner::singleStatement(sql, dialect(), &problem);
+    if (statement.isEmpty())
+        throw DbeError(QStringLiteral("Comando SQL inválido no banco de dados %1: %2.")
+                           .arg(databaseLabel(), problem));
+    const QString keyword = SqlScanner::firstKeyword(statement, dialect());
+    if (keyword != u"SELECT" && keyword != u"WITH" && keyword != u"VALUES")
+        throw DbeError(QStringLiteral("Somente consultas (SELECT) podem ser abertas no banco de "
+                                      "dados %1; o comando começa com \"%2\".")
+                           .arg(databaseLabel(), keyword.isEmpty() ? statement.left(20) : keyword));
+    return statement;
+}
+
+std::unique_ptr<Cursor> Connection::openCursor(const QString &sql)
+{
+    const QString statement = prepareStatement(checkedStatement(sql));
+
+    const int h = acquireHandle();
+    auto query = std::make_unique<QSqlQuery>(handle(h));
+    query->setForwardOnly(true);
+    if (!query->exec(statement) || !query->isSelect()) {
+        const QString text = query->lastError().isValid()
+                                 ? query->lastError().text()
+                                 : QStringLiteral("o comando não devolve registros");
+        query.reset();
+        releaseHandle(h);
+        throw sqlError(text);
+    }
+    QList<FieldDef> fields;
+    const int count = query->record().count();
+    for (int i = 0; i < count; ++i)
+        fields << columnDef(*query, i);
+    return std::make_unique<Cursor>(shared_from_this(), h, std::move(query), std::move(fields));
+}
+
+std::optional<qint64> Connection::countRows(const QString &sql)
+{
+    try {
+        auto cursor = openCursor(QStringLiteral("SELECT COUNT(*) FROM (\n") + checkedStatement(sql)
+                                 + QStringLiteral("\n) vq_contagem"));
+        QList<QVariant> row;
+        if (cursor->fetch(row) && !row.isEmpty()) {
+            bool ok = false;
+            const qint64 n = row.first().toLongLong(&ok);
+            if (ok)
+                return n;
+        }
+    } catch (const DbeError &) {
+    }
+    return std::nullopt;
+}
+
+} // namespace vq::dbe

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "dbe/AliasTable.h"
+#include "dbe/DbeError.h"
+#include "dbe/FieldDef.h"
+#include "dbe/SqlScanner.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSqlQuery;
+
+namespace vq::dbe {
+
+class Cursor;
+
+// One open database: what datasets and catalogue calls on the same database share. The
+// session makes and keeps them; cursors and open datasets hold them while they need them.
+// Statements run on read-only sessions: a report's SQL or filter never changes data.
+class Connection : public std::enable_shared_from_this<Connection>
+{
+public:
+    // Called by each row copy with a row to fill; returns false when there are no more rows.
+    using RowSource = std::function<bool(QList<QVariant> &values)>;
+
+    explicit Connection(Alias alias);
+    virtual ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    const Alias &alias() const { return m_alias; }
+    virtual bool isServer() const { return false; }
+    virtual SqlScanner::Dialect dialect() const { return SqlScanner::Dialect::Standard; }
+
+    virtual QStringList tableNames(bool systemTables, bool withExtensions) = 0;
+    // The stored name of a table given in any letter case (a file name's extension is
+    // accepted where tables are files). Throws DbeError for a table that does not exist.
+    virtual QString resolveTable(const QString &name);
+    // `name` as an identifier of this database's SQL.
+    virtual QString quoteName(const QString &name) const;
+
+    // `sql` as one query without trailing semicolons. Throws DbeError for anything but one
+    // SELECT, WITH or VALUES statement.
+    QString checkedStatement(const QString &sql) const;
+    // Runs one query (SELECT, WITH or VALUES) and returns a cursor on its first row.
+    // Throws DbeError for anything else, for a second statement and for the driver's errors.
+    std::unique_ptr<Cursor> openCursor(const QString &sql);
+    // The number of rows `sql` gives, or nothing when the database cannot tell.
+    std::optional<qint64> countRows(const QString &sql);
+
+    // Creates table `name` with `fields` and fills it from `rows`. Throws DbeError when the
+    // table exists or the copy fails; a failed copy leaves no table behind.
+    virtual void createTable(const QString &name, const QList<FieldDef> &fields,
+                             const RowSource &rows) = 0;
+
+    // Error texts that name this database.
+    QString databaseLabel() const;
+    DbeError sqlError(const QString &driverText) const;
+    DbeError missingTable(const QString &table) const;
+
+    // Cursors hand back the session they ran on.
+    void releaseHandle(int handle);
+
+protected:
+    // The statement actually sent for `sql` (local tables are loaded on the way).
+    virtual QString prepareStatement(const QString &sql) { return sql; }
+    // Opens a new read-only session under the given Qt connection name. Throws DbeError.
+    virtual QSqlDatabase openHandle(const QString &connectionName) = 0;
+    // One session serves every cursor (SQLite); servers need one per running statement.
+    virtual bool sharesHandle() const { return true; }
+    virtual FieldDef columnDef(const QSqlQuery &query, int column) const = 0;
+
+    // A session for a new statement: a free one, or a new one. Throws DbeError.
+    int acquireHandle();
+    // Closes every session; for subclasses whose destructor removes what sessions use.
+    void closeHandles();
+    QSqlDatabase handle(int index) const { return m_handles.at(index).db; }
+    QString newConnectionName();
+
+    static QString quoteStandard(const QString &name);
+    // A unique table name among `tables`, letter case ignored.
+    static std::optional<QString> findName(const QStringList &tables, const QString &name);
+
+private:
+    struct Handle
+    {
+        QSqlDatabase db;
+        bool busy = false;
+    };
+
+    Alias m_alias;
+    QList<Handle> m_handles;
+    int m_nameCounter = 0;
+};
+
+} // namespace vq::dbe

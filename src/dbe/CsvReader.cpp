@@ -1,0 +1,172 @@
+#include "dbe/CsvReader.h"
+
+#include "dbe/DbeError.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace vq::dbe {
+
+namespace {
+
+constexpr qsizetype chunkSize = 1 << 20;
+
+QString decode(const QByteArray &bytes)
+{
+    bool ascii = true;
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+} // namespace
+
+CsvReader::CsvReader(const QString &filePath) : m_file(filePath)
+{
+    m_fileName = QFileInfo(filePath).fileName();
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw DbeError(QStringLiteral("Não é possível abrir o arquivo \"%1\"").arg(filePath),
+                       m_file.errorString());
+    refill();
+    if (m_buffer.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+    m_delimiter = detectDelimiter();
+}
+
+bool CsvReader::refill()
+{
+    if (m_pos < m_buffer.size())
+        return true;
+    m_buffer = m_file.read(chunkSize);
+    m_pos = 0;
+    return !m_buffer.isEmpty();
+}
+
+int CsvReader::nextByte()
+{
+    if (m_pos >= m_buffer.size() && !refill())
+        return -1;
+    return static_cast<unsigned char>(m_buffer.at(m_pos++));
+}
+
+int CsvReader::peekByte()
+{
+    if (m_pos >= m_buffer.size() && !refill())
+        return -1;
+    return static_cast<unsigned char>(m_buffer.at(m_pos));
+}
+
+char CsvReader::detectDelimiter()
+{
+    // Counts candidates on the header line (within the first chunk), outside quotes.
+    int comma = 0, semicolon = 0, tab = 0;
+    bool inQuotes = false;
+    for (qsizetype i = m_pos; i < m_buffer.size(); ++i) {
+        const char c = m_buffer.at(i);
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes && (c == '\n' || c == '\r'))
+            break;
+        else if (!inQuotes && c == ',')
+            ++comma;
+        else if (!inQuotes && c == ';')
+            ++semicolon;
+        else if (!inQuotes && c == '\t')
+            ++tab;
+    }
+    if (semicolon > comma && semicolon >= tab)
+        return ';';
+    if (tab > comma && tab > semicolon)
+        return '\t';
+    return ',';
+}
+
+void CsvReader::fail(const QString &problem, qint64 line) const
+{
+    throw DbeError(QStringLiteral("Arquivo \"%1\" inválido na linha %2: %3.")
+                       .arg(m_fileName, QString::number(line), problem));
+}
+
+bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
+{
+    fields.clear();
+    if (quoted)
+        quoted->clear();
+    // Skip blank lines between records.
+    for (;;) {
+        const int c = peekByte();
+        if (c == -1)
+            return false;
+        if (c == '\n') {
+            ++m_line;
+            ++m_pos;
+        } else if (c == '\r') {
+            ++m_pos;
+            if (peekByte() != '\n')
+                ++m_line;
+        } else {
+            break;
+        }
+    }
+    m_recordLine = m_line;
+    QByteArray field;
+    bool fieldQuoted = false;
+    auto endField = [&] {
+        fields << decode(field);
+        if (quoted)
+            quoted->append(fieldQuoted);
+        field.clear();
+        fieldQuoted = false;
+    };
+    for (;;) {
+        int c = nextByte();
+        if (c == -1 || c == '\n' || c == '\r') {
+            if (c == '\r' && peekByte() == '\n')
+                ++m_pos;
+            if (c != -1)
+                ++m_line;
+            endField();
+            return true;
+        }
+        if (c == m_delimiter) {
+            endField();
+            continue;
+        }
+        if (c == '"' && field.isEmpty() && !fieldQuoted) {
+            fieldQuoted = true;
+            const qint64 opened = m_line;
+            for (;;) {
+                c = nextByte();
+                if (c == -1)
+                    fail(QStringLiteral("as aspas abertas nesta linha não se fecham"), opened);
+                if (c == '"') {
+                    if (peekByte() == '"') {
+                        ++m_pos;
+                        field += '"';
+                        continue;
+                    }
+                    break;
+                }
+                if (c == '\n')
+                    ++m_line;
+                field += char(c);
+            }
+            const int after = peekByte();
+            if (after != -1 && after != m_delimiter && after != '\n' && after != '\r')
+                fail(QStringLiteral("texto depois das aspas de fechamento"), m_line);
+            continue;
+        }
+        // A quote inside an unquoted field is an ordinary character (5" disks).
+        field += char(c);
+    }
+}
+
+} // namespace vq::dbe

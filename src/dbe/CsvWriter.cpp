@@ -1,0 +1,48 @@
+#include "dbe/CsvWriter.h"
+
+#include "dbe/FieldValues.h"
+
+namespace vq::dbe {
+
+QString CsvWriter::quoted(const QString &text)
+{
+    const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\n')
+                             || text.contains(u'\r') || text.contains(u';')
+                             || text.contains(u'\t')
+                             || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+    if (!needsQuotes)
+        return text;
+    QString escaped = text;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+void CsvWriter::writeLine(const QStringList &texts)
+{
+    m_out << texts.join(u',') << "\r\n";
+}
+
+void CsvWriter::writeHeader(const QList<FieldDef> &fields)
+{
+    QStringList names;
+    for (const FieldDef &f : fields)
+        names << quoted(f.name);
+    writeLine(names);
+}
+
+void CsvWriter::writeRow(const QList<FieldDef> &fields, const QList<QVariant> &values)
+{
+    QStringList texts;
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        if (v.isNull() || !v.isValid()) {
+            texts << QString();
+            continue;
+        }
+        const QString text = plainText(i < fields.size() ? fields.at(i).kind : FieldKind::String, v);
+        texts << (text.isEmpty() ? QStringLiteral("\"\"") : quoted(text));
+    }
+    writeLine(texts);
+}
+
+} // namespace vq::dbe

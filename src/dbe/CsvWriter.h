@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dbe/FieldDef.h"
+
+#include <QList>
+#include <QTextStream>
+#include <QVariant>
+
+namespace vq::dbe {
+
+// Writes rows as comma-separated text that CsvReader and the local driver read back to the
+// same values: a header of field names, plain value texts (see plainText), NULL as an empty
+// field and an empty text as "". Fields holding commas, quotes, line breaks or edge blanks are
+// quoted. Lines end in CR LF.
+class CsvWriter
+{
+public:
+    explicit CsvWriter(QTextStream &out) : m_out(out) {}
+
+    void writeHeader(const QList<FieldDef> &fields);
+    void writeRow(const QList<FieldDef> &fields, const QList<QVariant> &values);
+
+    static QString quoted(const QString &text);
+
+private:
+    void writeLine(const QStringList &texts);
+
+    QTextStream &m_out;
+};
+
+} // namespace vq::dbe

@@ -1,0 +1,216 @@
+#include "dbe/SqliteConnection.h"
+
+#include "dbe/FieldValues.h"
+#include "dbe/SqlColumnKind.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+namespace vq::dbe {
+
+namespace {
+
+QString existingFile(const Alias &alias)
+{
+    if (!QFileInfo(alias.path).isFile())
+        throw DbeError(QStringLiteral("O arquivo \"%1\" do banco de dados \"%2\" não existe.")
+                           .arg(alias.path, alias.name));
+    return alias.path;
+}
+
+// SQLite stores what it is given; dates and times go in as the ISO texts this engine reads.
+QVariant storedValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+        return plainText(FieldKind::String, value);
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return value;
+    }
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection(Alias alias) : SqliteConnection(alias, existingFile(alias)) {}
+
+SqliteConnection::SqliteConnection(Alias alias, QString file)
+    : Connection(std::move(alias)), m_file(std::move(file))
+{
+}
+
+QSqlDatabase SqliteConnection::openHandle(const QString &connectionName)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(m_file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        const QString text = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw DbeError(QStringLiteral("Não foi possível abrir o banco de dados %1 (%2)")
+                           .arg(databaseLabel(), m_file),
+                       text);
+    }
+    return db;
+}
+
+QStringList SqliteConnection::tableNames(bool systemTables, bool withExtensions)
+{
+    Q_UNUSED(withExtensions);
+    const int h = acquireHandle();
+    const QSqlDatabase db = handle(h);
+    QStringList names = db.tables(QSql::Tables) + db.tables(QSql::Views);
+    if (systemTables)
+        names += db.tables(QSql::SystemTables);
+    releaseHandle(h);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+std::optional<FieldKind> SqliteConnection::kindFromDeclaredType(const QString &declared,
+                                                                int *size)
+{
+    const QString t = declared.trimmed().toUpper();
+    if (t.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression length(QStringLiteral("\\(\\s*(\\d+)"));
+    const auto m = length.match(t);
+    *size = m.hasMatch() ? m.captured(1).toInt() : 0;
+    auto has = [&](const char *word) { return t.contains(QLatin1String(word)); };
+    if (has("BOOL"))
+        return FieldKind::Boolean;
+    if (t.startsWith(u"DATETIME") || has("TIMESTAMP"))
+        return FieldKind::DateTime;
+    if (t.startsWith(u"DATE"))
+        return FieldKind::Date;
+    if (t.startsWith(u"TIME"))
+        return FieldKind::Time;
+    if (has("SMALLINT") || has("INT2") || has("TINYINT"))
+        return FieldKind::SmallInt;
+    if (has("WORD"))
+        return FieldKind::Word;
+    if (has("INT"))
+        return FieldKind::Integer;
+    if (has("MONEY") || has("CURRENCY"))
+        return FieldKind::Currency;
+    if (has("NUMERIC") || has("DECIMAL") || has("BCD"))
+        return FieldKind::Bcd;
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return FieldKind::Float;
+    if (has("MEMO") || has("CLOB") || has("LONGTEXT") || has("MEDIUMTEXT"))
+        return FieldKind::Memo;
+    if (has("GRAPHIC") || has("IMAGE") || has("PICTURE"))
+        return FieldKind::Graphic;
+    if (has("BLOB") || has("BINARY"))
+        return FieldKind::Blob;
+    return FieldKind::String;
+}
+
+QString SqliteConnection::declaredType(const FieldDef &field)
+{
+    switch (field.kind) {
+    case FieldKind::String: return QStringLiteral("VARCHAR(%1)").arg(qMax(field.size, 1));
+    case FieldKind::Integer: return QStringLiteral("INTEGER");
+    case FieldKind::SmallInt: return QStringLiteral("SMALLINT");
+    case FieldKind::Word: return QStringLiteral("WORD");
+    case FieldKind::Float: return QStringLiteral("FLOAT");
+    case FieldKind::Currency: return QStringLiteral("MONEY");
+    case FieldKind::Bcd: return QStringLiteral("NUMERIC");
+    case FieldKind::Boolean: return QStringLiteral("BOOLEAN");
+    case FieldKind::Date: return QStringLiteral("DATE");
+    case FieldKind::Time: return QStringLiteral("TIME");
+    case FieldKind::DateTime: return QStringLiteral("DATETIME");
+    case FieldKind::Memo: return QStringLiteral("CLOB");
+    case FieldKind::Blob: return QStringLiteral("BLOB");
+    case FieldKind::Graphic: return QStringLiteral("GRAPHIC BLOB");
+    }
+    return QStringLiteral("TEXT");
+}
+
+FieldDef SqliteConnection::columnDef(const QSqlQuery &query, int column) const
+{
+    const QSqlField field = query.record().field(column);
+    FieldDef def{field.name(), sqlColumnKind(field), 0};
+    const QVariant statement = query.result()->handle();
+    if (qstrcmp(statement.typeName(), "sqlite3_stmt*") == 0) {
+        auto *stmt = *static_cast<sqlite3_stmt *const *>(statement.constData());
+        const char *declared = stmt ? sqlite3_column_decltype(stmt, column) : nullptr;
+        int size = 0;
+        if (auto kind = kindFromDeclaredType(QString::fromUtf8(declared), &size)) {
+            def.kind = *kind;
+            def.size = size;
+        }
+    }
+    return def;
+}
+
+void SqliteConnection::createTable(const QString &name, const QList<FieldDef> &fields,
+                                   const RowSource &rows)
+{
+    if (findName(tableNames(true, false), name))
+        throw DbeError(QStringLiteral("A tabela \"%1\" já existe no banco de dados %2.")
+                           .arg(name, databaseLabel()));
+    const QString connectionName = newConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(m_file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        try {
+            if (!db.open())
+                throw sqlError(db.lastError().text());
+            QStringList columns, marks;
+            for (const FieldDef &f : fields) {
+                columns << quoteName(f.name) + u' ' + declaredType(f);
+                marks << QStringLiteral("?");
+            }
+            QSqlQuery query(db);
+            if (!db.transaction())
+                throw sqlError(db.lastError().text());
+            const bool ok = [&] {
+                if (!query.exec(QStringLiteral("CREATE TABLE ") + quoteName(name) + u'('
+                                + columns.join(QStringLiteral(", ")) + u')'))
+                    return false;
+                if (!query.prepare(QStringLiteral("INSERT INTO ") + quoteName(name)
+                                   + QStringLiteral(" VALUES (") + marks.join(u',') + u')'))
+                    return false;
+                QList<QVariant> values;
+                while (rows(values)) {
+                    for (int i = 0; i < values.size(); ++i)
+                        query.bindValue(i, storedValue(values.at(i)));
+                    if (!query.exec())
+                        return false;
+                }
+                return true;
+            }();
+            if (!ok || !db.commit()) {
+                const QString text = query.lastError().isValid() ? query.lastError().text()
+                                                                 : db.lastError().text();
+                query = QSqlQuery();
+                db.rollback();
+                throw sqlError(text);
+            }
+        } catch (...) {
+            db.rollback();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+} // namespace vq::dbe
