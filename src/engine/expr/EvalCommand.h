@@ -9,9 +9,9 @@ namespace vq {
 // Prepares and evaluates the expression and prints the value's kind and text ("integer 9",
 // "error Cannot divide by 0"). Fields come from record N of the CSV file (the first by default);
 // with --aggregate every record from the first to N (the last by default) makes one aggregate
-// pass first, so SUM, COUNT and the like show their running values. The report functions are a new report's
-// (PAGENUMBER, COLUMNNUMBER, REPORTTITLE) plus each --function. Returns 0, 1 when the value is
-// an error, 2 for wrong arguments or an unreadable CSV file.
+// pass first, so SUM, COUNT and the like show their running values. The report functions are
+// a new report's (PAGENUMBER, COLUMNNUMBER, REPORTTITLE) plus each --function. Returns 0, 1
+// when the value is an error, 2 for wrong arguments or an unreadable CSV file.
 int evalCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 } // namespace vq

@@ -280,11 +280,12 @@ void ExpressionPreparer::factor(QStringView whole)
     const QChar first = n > 0 ? text[0] : QChar();
     const QChar last = n > 0 ? text[n - 1] : QChar();
     if (first == QLatin1Char('\'')) {
-        if (last == QLatin1Char('\''))
-            m_sequence.push_back(
-                std::make_unique<TVQEvElementString>(text.mid(1, std::max<qsizetype>(n - 2, 0)).toString()));
-        else
+        if (last == QLatin1Char('\'')) {
+            const QStringView inside = text.mid(1, std::max<qsizetype>(n - 2, 0));
+            m_sequence.push_back(std::make_unique<TVQEvElementString>(inside.toString()));
+        } else {
             error(QStringLiteral("Missing '"));
+        }
     } else if (first == QLatin1Char('(')) {
         if (last == QLatin1Char(')') && n >= 2)
             comparison(text.mid(1, n - 2));

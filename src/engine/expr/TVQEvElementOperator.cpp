@@ -51,8 +51,9 @@ TVQEvResult cannot(const char *verb, const char *kind)
 
 TVQEvResult notCompatible(Op op, const char *kind)
 {
-    return TVQEvResult::fromError(QStringLiteral("Operator %1 is not compatible with %2 expressions")
-                                      .arg(TVQEvElementOperator::symbol(op), QLatin1String(kind)));
+    return TVQEvResult::fromError(
+        QStringLiteral("Operator %1 is not compatible with %2 expressions")
+            .arg(TVQEvElementOperator::symbol(op), QLatin1String(kind)));
 }
 
 // "Cannot <verb> <kind> expressions" for the arithmetic operators on a kind they refuse.

@@ -20,7 +20,9 @@ TVQEvEnvironment &TVQEvEnvironment::global()
         auto *l = new TVQEvEnvironment;
         l->m_isGlobal = true;
         const QDateTime start = QDateTime::currentDateTime();
-        const auto quoted = [](const QString &t) { return QLatin1Char('\'') + t + QLatin1Char('\''); };
+        const auto quoted = [](const QString &t) {
+            return QLatin1Char('\'') + t + QLatin1Char('\'');
+        };
         l->setFunction(QStringLiteral("AppStartTime"), quoted(timeText(start.time())));
         l->setFunction(QStringLiteral("AppStartDate"), quoted(dateText(start.date())));
         l->setFunction(QStringLiteral("AppName"), quoted(QStringLiteral("Vortiq Professional")));

@@ -51,8 +51,8 @@ TVQFunctionLibrary::TVQFunctionLibrary()
                          f::copyFunction, nullptr});
     m_entries.push_back(
         {"SUM", "SUM(<X>)", "3N", "Sums the numeric <X>", nullptr, aggregate<TVQEvElementSum>});
-    m_entries.push_back(
-        {"COUNT", "COUNT", "3", "Increments for each iteration", nullptr, aggregate<TVQEvElementCount>});
+    m_entries.push_back({"COUNT", "COUNT", "3", "Increments for each iteration", nullptr,
+                         aggregate<TVQEvElementCount>});
     m_entries.push_back({"MAX", "MAX(<X>)", "3V", "Returns the highest <X>", nullptr, maximum});
     m_entries.push_back({"MIN", "MIN(<X>)", "3V", "Returns the lowest <X>", nullptr, minimum});
     m_entries.push_back({"AVERAGE", "AVERAGE(<X>)", "3N", "Returns the average of numeric <X>",

@@ -41,7 +41,10 @@ inline QString sequence(const QString &expression, const QList<const FieldSource
 class LocaleScope
 {
 public:
-    explicit LocaleScope(const QLocale &locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
+    explicit LocaleScope(const QLocale &locale) : m_saved(QLocale())
+    {
+        QLocale::setDefault(locale);
+    }
     ~LocaleScope() { QLocale::setDefault(m_saved); }
 
 private:

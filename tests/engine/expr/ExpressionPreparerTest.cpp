@@ -91,7 +91,8 @@ TEST_F(ExpressionPreparerTest, BracketsKeepOperatorsInFieldNames)
     // The exchange on the right part of "-" must leave the bracketed name alone.
     EXPECT_EQ(sequence(QStringLiteral("[A-B] - [C+D] + E"), {&source}),
               QStringLiteral("- [T.A-B] - [T.C+D] [T.E]"));
-    EXPECT_EQ(evaluate(QStringLiteral("[A-B] - [C+D] + E"), {&source}), QStringLiteral("integer 8"));
+    EXPECT_EQ(evaluate(QStringLiteral("[A-B] - [C+D] + E"), {&source}),
+              QStringLiteral("integer 8"));
     EXPECT_EQ(evaluate(QStringLiteral("100 / [A-B] * 2"), {&source}), QStringLiteral("float 20"));
 }
 
@@ -103,7 +104,8 @@ TEST_F(ExpressionPreparerTest, TooDeepNestingBecomesAnErrorInsteadOfExhaustingTh
     EXPECT_EQ(evaluate(nested), QStringLiteral("error Expression too complex"));
 
     QStringList terms(5000, QStringLiteral("1"));
-    EXPECT_EQ(evaluate(terms.join(QLatin1Char('+'))), QStringLiteral("error Expression too complex"));
+    EXPECT_EQ(evaluate(terms.join(QLatin1Char('+'))),
+              QStringLiteral("error Expression too complex"));
 
     // Everyday nesting is far from the limit.
     const QString modest = QString(100, QLatin1Char('(')) + QLatin1Char('1')

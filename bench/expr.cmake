@@ -1,0 +1,1 @@
+vortiq_bench(expr_bench vortiq_engine_expr)
