@@ -50,9 +50,12 @@ ConfigFile::readProtectionSettings(const ProtectionSettings &defaults) const
 {
     IniFile ini(path());
     ini.load();
-    return {scrambleText(ini.readString(kSection, kPasswordKey, scrambleText(defaults.adminPassword))),
-            scrambleText(
-                ini.readString(kSection, kActiveKey, scrambleText(defaults.protectionActive)))};
+    // A missing key reads as the given value, which must come out of unscrambling unchanged.
+    const auto read = [&](const QString &key, const QString &given) {
+        return scrambleText(ini.readString(kSection, key, scrambleText(given)));
+    };
+    return {read(kPasswordKey, defaults.adminPassword),
+            read(kActiveKey, defaults.protectionActive)};
 }
 
 void ConfigFile::writeProtectionSettings(const ProtectionSettings &settings) const

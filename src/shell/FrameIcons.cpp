@@ -268,14 +268,18 @@ QIcon FrameIcons::paletteGlyph(const QString &className)
             textLines(p, {6, 10, 12, 4}, 2);
         });
     if (is("TVQLabel"))
-        return drawn(24, [](QPainter &p) { letter(p, {0, 0, 24, 24}, QStringLiteral("A"), kInk, 18); });
+        return drawn(24, [](QPainter &p) {
+            letter(p, {0, 0, 24, 24}, QStringLiteral("A"), kInk, 18);
+        });
     if (is("TVQDBText"))
         return drawn(24, [](QPainter &p) {
             letter(p, {0, 0, 16, 22}, QStringLiteral("A"), kInk, 16);
             cylinder(p, {14, 11, 8, 11});
         });
     if (is("TVQExpr"))
-        return drawn(24, [](QPainter &p) { letter(p, {0, 0, 24, 24}, QStringLiteral("fx"), kBlue, 14); });
+        return drawn(24, [](QPainter &p) {
+            letter(p, {0, 0, 24, 24}, QStringLiteral("fx"), kBlue, 14);
+        });
     if (is("TVQSysData"))
         return drawn(24, [](QPainter &p) {
             p.setBrush(kPaper);

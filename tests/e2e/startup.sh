@@ -68,7 +68,8 @@ shown=$(now)
 sleep 0.3
 import -window root "$work/splash.png"
 eval "$(xdotool getwindowgeometry --shell "$splash")"
-[ "$WIDTH,$HEIGHT,$X,$Y" = "400,350,440,337" ] || fail "splash not 400x350 centred: $(geometry "$splash")"
+[ "$WIDTH,$HEIGHT,$X,$Y" = "400,350,440,337" ] \
+  || fail "splash not 400x350 centred: $(geometry "$splash")"
 [ "$(pixel "$work/splash.png" $((X + 20)) $((Y + 20)))" = 102A60 ] || fail "splash picture missing"
 visible "^Vortiq Professional$" && fail "the frame is visible under the splash"
 frame=$(find_window "^Vortiq Professional$") || fail "no frame after the splash"

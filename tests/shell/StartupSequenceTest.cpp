@@ -88,7 +88,8 @@ TEST_F(StartupSequenceTest, WithoutConfigurationFileTheProgramEndsAfterTheMessag
 
 TEST_F(StartupSequenceTest, AConfigurationWithoutSectionDadosStartsUnprotected)
 {
-    writeConfig("; nothing here\r\n[Outra]\r\nSenha=6@584?2-/<.+2)\r\n", QStringLiteral("config.ini"));
+    writeConfig("; nothing here\r\n[Outra]\r\nSenha=6@584?2-/<.+2)\r\n",
+                QStringLiteral("config.ini"));
     EXPECT_EQ(start(), StartupOutcome::Continue);
     EXPECT_TRUE(m_messages.shown().isEmpty());
     EXPECT_EQ(m_state.adminPassword, QString());

@@ -76,9 +76,12 @@ void idle()
 QStringList menuTexts(const QMenu *menu)
 {
     QStringList texts;
-    for (const QAction *a : menu->actions())
-        texts << (a->isSeparator() ? QStringLiteral("-")
-                                   : a->text() + (a->isVisible() ? QString() : QStringLiteral(" (hidden)")));
+    for (const QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            texts << QStringLiteral("-");
+        else
+            texts << a->text() + (a->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+    }
     return texts;
 }
 
