@@ -1,0 +1,1 @@
+vortiq_fuzzer(expr_fuzz vortiq_engine_expr)
