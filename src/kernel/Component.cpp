@@ -133,4 +133,11 @@ void Component::notification(Component *component, Operation operation)
             c->notification(component, operation);
 }
 
+QList<Component *> Component::childComponents(const Component *root) const
+{
+    return root == this ? m_components : QList<Component *>();
+}
+
+void Component::setParentComponent(Component *) {}
+
 } // namespace vq

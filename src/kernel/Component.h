@@ -77,6 +77,13 @@ public:
     // Tells this component and, recursively, everything it owns about an insertion or removal.
     virtual void notification(Component *component, Operation operation);
 
+    // The components a stream writes nested inside this one's record, in order, when `root`
+    // is the stream's root: the root nests everything it owns, other components nothing.
+    virtual QList<Component *> childComponents(const Component *root) const;
+    // Called by a stream reader on a component read nested inside `parent`'s record, after
+    // its name and before its properties. The default ignores the parent.
+    virtual void setParentComponent(Component *parent);
+
 private:
     QString m_name;
     Component *m_owner = nullptr;

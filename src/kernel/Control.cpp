@@ -64,6 +64,28 @@ bool Control::isAncestorOf(const Control *other) const
     return false;
 }
 
+QList<Component *> Control::childComponents(const Component *root) const
+{
+    QList<Component *> children;
+    for (Control *child : m_controls)
+        if (child->owner() == root)
+            children.append(child);
+    if (root == this) {
+        for (Component *owned : components()) {
+            auto *control = dynamic_cast<Control *>(owned);
+            if (!control || !control->m_parent)
+                children.append(owned);
+        }
+    }
+    return children;
+}
+
+void Control::setParentComponent(Component *parent)
+{
+    if (auto *control = dynamic_cast<Control *>(parent))
+        setParentControl(control);
+}
+
 void Control::setBounds(int left, int top, int width, int height)
 {
     const QRect r(left, top, width, height);

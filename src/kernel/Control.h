@@ -33,6 +33,12 @@ public:
     Control *control(int index) const { return m_controls.at(index); }
     bool isAncestorOf(const Control *other) const;
 
+    // Streams nest the child controls the root owns, in stacking order; the root then adds
+    // the components it owns that have no parent control.
+    QList<Component *> childComponents(const Component *root) const override;
+    // A control read inside another control's record becomes its child control.
+    void setParentComponent(Component *parent) override;
+
     int left() const { return m_bounds.x(); }
     int top() const { return m_bounds.y(); }
     int width() const { return m_bounds.width(); }
