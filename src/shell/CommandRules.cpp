@@ -1,6 +1,6 @@
 #include "shell/CommandRules.h"
 
-#include "shell/DocumentView.h"
+#include "document/DocumentView.h"
 
 namespace vq::rules {
 

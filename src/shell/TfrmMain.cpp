@@ -2,7 +2,7 @@
 
 #include "shell/CommandSpec.h"
 #include "shell/ComponentPalette.h"
-#include "shell/DocumentView.h"
+#include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
 #include "shell/PlaceholderDialog.h"
 #include "shell/TSplash.h"

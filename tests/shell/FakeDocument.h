@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DocumentView.h"
+#include "document/DocumentView.h"
 
 #include <QCloseEvent>
 #include <QStringList>
