@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "dbe/AliasTable.h"
 #include "dbe/Session.h"
 

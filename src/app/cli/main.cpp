@@ -2,7 +2,9 @@
 // file only dispatches.
 #include "app/cli/CliCommand.h"
 #include "barcode/BarcodeCommand.h"
+#include "dbe/CliCommands.h"
 #include "engine/expr/EvalCommand.h"
+#include "sqlbuilder/SqbCliCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -27,6 +29,10 @@ const Command commands[] = {
      "barcode STYLE TEXT -o FILE.png [--addon DIGITS] [--rotation 0|90|180|270] [--no-text] "
      "[--no-check] [--module N]",
      vq::barcode::runBarcodeCommand},
+    {"sql", "sql DATABASE \"SELECT ...\" [--filter \"EXPR\"]", vq::dbe::sqlCommand},
+    {"tables", "tables DATABASE [--system] [--extensions]", vq::dbe::tablesCommand},
+    {"fields", "fields DATABASE TABLE", vq::dbe::fieldsCommand},
+    {"sqlbuilder", "sqlbuilder MODEL.qb", vq::sqlBuilderCommand},
     {nullptr, nullptr, nullptr},
 };
 

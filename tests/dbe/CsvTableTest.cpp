@@ -1,0 +1,199 @@
+#include "DbeTestSupport.h"
+
+#include "dbe/Catalog.h"
+#include "dbe/CsvReader.h"
+#include "dbe/DbeError.h"
+#include "dbe/Field.h"
+#include "dbe/Query.h"
+#include "dbe/Table.h"
+
+#include <QDateTime>
+
+using namespace vq::dbe;
+
+using CsvTableTest = DbeTest;
+
+namespace {
+
+// All values of a one-table folder's table, row by row.
+QList<QVariantList> readAll(const QString &folder, const QString &table,
+                            QList<FieldDef> *defs = nullptr)
+{
+    Table t;
+    t.setDatabaseName(folder);
+    t.setTableName(table);
+    t.open();
+    if (defs)
+        *defs = t.fieldDefs();
+    QList<QVariantList> rows;
+    for (; !t.eof(); t.next()) {
+        QVariantList row;
+        for (int i = 0; i < t.fieldCount(); ++i)
+            row << t.field(i)->value();
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(CsvTableTest, QuotingLineBreaksNullsAndEncodings)
+{
+    const QString folder = makeFolder(
+        "q", {{"T.csv", "\xEF\xBB\xBFNOME,OBS,CIDADE\r\n"
+                        "\"Silva, Ana\",\"diz \"\"olá\"\"\nsegunda linha\",S\xC3\xA3o Paulo\r\n"
+                        "Bel\xE9m,,\"\"\r\n"
+                        "\r\n"
+                        "5\" disk,x,\r\n"}});
+    const auto rows = readAll(folder, "t");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][0], "Silva, Ana");
+    EXPECT_EQ(rows[0][1], QString::fromUtf8("diz \"olá\"\nsegunda linha"));
+    EXPECT_EQ(rows[0][2], QString::fromUtf8("São Paulo"));
+    EXPECT_EQ(rows[1][0], QString::fromUtf8("Belém")); // a Latin-1 byte, read as Latin-1
+    EXPECT_TRUE(rows[1][1].isNull());                   // unquoted empty: NULL
+    EXPECT_EQ(rows[1][2], QString(""));                 // quoted empty: an empty text
+    EXPECT_FALSE(rows[1][2].isNull());
+    EXPECT_EQ(rows[2][0], "5\" disk"); // a quote inside an unquoted field is a character
+}
+
+TEST_F(CsvTableTest, KindsAreInferredFromTheData)
+{
+    const QString folder = makeFolder(
+        "k", {{"T.csv", "INT,FLOAT,DATE,STAMP,BOOL,CODE,TEXT,BIG,LONG\n"
+                        "1,2.5,2024-01-31,2024-01-31 10:00:00,true,007,abc,12345678901234567890,"
+                            + QByteArray(300, 'x') + "\n"
+                        "-3,4,31/12/2023,2024-02-01,FALSE,12,9,1,y\n"
+                        ",,,,,,,,\n"}});
+    QList<FieldDef> defs;
+    const auto rows = readAll(folder, "T", &defs);
+    const QList<FieldKind> kinds{FieldKind::Integer, FieldKind::Float,  FieldKind::Date,
+                                 FieldKind::DateTime, FieldKind::Boolean, FieldKind::String,
+                                 FieldKind::String,  FieldKind::String, FieldKind::Memo};
+    ASSERT_EQ(defs.size(), kinds.size());
+    for (int i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(defs[i].kind, kinds[i]) << defs[i].name.toStdString();
+    EXPECT_EQ(defs[6].size, 3); // longest text
+    EXPECT_EQ(rows[0][0], QVariant(qint64(1)));
+    EXPECT_EQ(rows[1][1], QVariant(4.0));
+    EXPECT_EQ(rows[1][2], QVariant(QDate(2023, 12, 31)));
+    EXPECT_EQ(rows[1][3], QVariant(QDateTime(QDate(2024, 2, 1), QTime(0, 0))));
+    EXPECT_EQ(rows[1][4], QVariant(false));
+    EXPECT_EQ(rows[0][5], "007");                  // codes keep their leading zeros
+    EXPECT_EQ(rows[0][7], "12345678901234567890"); // too long for a number: kept whole
+    for (const QVariant &v : rows[2])
+        EXPECT_TRUE(v.isNull());
+}
+
+TEST_F(CsvTableTest, SemicolonFilesAndOddHeaders)
+{
+    const QString folder = makeFolder("s", {{"T.csv", "A; a ;;\n1;2;3;4\n"}});
+    QList<FieldDef> defs;
+    const auto rows = readAll(folder, "T", &defs);
+    QStringList names;
+    for (const FieldDef &d : defs)
+        names << d.name;
+    EXPECT_EQ(names, (QStringList{"A", "a_2", "CAMPO3", "CAMPO4"}));
+    EXPECT_EQ(rows[0][3], QVariant(qint64(4)));
+}
+
+TEST_F(CsvTableTest, MalformedFilesGiveClearErrors)
+{
+    const struct
+    {
+        const char *why;
+        QByteArray bytes;
+        const char *message;
+    } rows[] = {
+        {"ragged row", "A,B\n1,2\n3\n", "linha 3: o registro tem 1 campos, mas o cabeçalho tem 2"},
+        {"too many fields", "A,B\n1,2,3\n", "linha 2: o registro tem 3 campos"},
+        {"quote never closes", "A,B\n1,\"abc\n2,3\n", "linha 2: as aspas abertas"},
+        {"text after closing quote", "A\n\"abc\"def\n", "linha 2: texto depois das aspas"},
+        {"empty file", "", "vazio"},
+        {"only a byte order mark", "\xEF\xBB\xBF", "vazio"},
+    };
+    for (const auto &row : rows) {
+        const QString folder = makeFolder(row.why, {{"T.csv", row.bytes}, {"OK.csv", "A\n1\n"}});
+        try {
+            Query q;
+            q.setDatabaseName(folder);
+            q.setSqlText("SELECT * FROM t");
+            q.open();
+            ADD_FAILURE() << row.why << ": no error";
+        } catch (const DbeError &e) {
+            EXPECT_TRUE(e.message().contains("\"T.csv\"")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(row.message)))
+                << row.why << ": " << e.message().toStdString();
+        }
+        // The folder's other tables still work.
+        Query ok;
+        ok.setDatabaseName(folder);
+        ok.setSqlText("SELECT * FROM ok");
+        EXPECT_NO_THROW(ok.open()) << row.why;
+    }
+}
+
+TEST_F(CsvTableTest, HeaderOnlyFileIsAnEmptyTable)
+{
+    const QString folder = makeFolder("h", {{"T.csv", "A,B\r\n"}});
+    Table t;
+    t.setDatabaseName(folder);
+    t.setTableName("T");
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_TRUE(t.eof());
+    EXPECT_TRUE(t.bof());
+    EXPECT_EQ(t.fieldNames(), (QStringList{"A", "B"}));
+    EXPECT_EQ(t.recordCount(), 0);
+    EXPECT_TRUE(t.field(0)->isNull());
+}
+
+TEST_F(CsvTableTest, ChangedFileIsLoadedAgainAndUnchangedIsNot)
+{
+    const QString folder = makeFolder("c", {{"T.csv", "A\n1\n2\n"}});
+    auto count = [&] {
+        Query q;
+        q.setDatabaseName(folder);
+        q.setSqlText("SELECT COUNT(*) AS N FROM T");
+        q.open();
+        return q.fieldByName("N")->value().toLongLong();
+    };
+    EXPECT_EQ(count(), 2);
+    // A broken file with the same size and time would not be read again...
+    QFile f(folder + "/T.csv");
+    const QDateTime stamp = QFileInfo(f).lastModified();
+    writeFile(folder + "/T.csv", "A\n\"xy\n");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(count(), 2);
+    // ...a changed one is.
+    writeFile(folder + "/T.csv", "A\n1\n2\n3\n");
+    EXPECT_EQ(count(), 3);
+    // A table whose file is gone is gone.
+    QFile::remove(folder + "/T.csv");
+    EXPECT_THROW(count(), DbeError);
+}
+
+TEST(CsvReader, ReportsLinesAndDetectsTabs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a\tb\n\n\"x\ny\"\tz\nlast\tline");
+    f.close();
+    CsvReader reader(path);
+    EXPECT_EQ(reader.delimiter(), '\t');
+    QStringList fields;
+    QList<bool> quoted;
+    ASSERT_TRUE(reader.readRecord(fields));
+    ASSERT_TRUE(reader.readRecord(fields, &quoted));
+    EXPECT_EQ(reader.recordLine(), 3);
+    EXPECT_EQ(fields, (QStringList{"x\ny", "z"}));
+    EXPECT_EQ(quoted, (QList<bool>{true, false}));
+    ASSERT_TRUE(reader.readRecord(fields));
+    EXPECT_EQ(reader.recordLine(), 5);
+    EXPECT_EQ(fields, (QStringList{"last", "line"})); // no line break at the end
+    EXPECT_FALSE(reader.readRecord(fields));
+}
