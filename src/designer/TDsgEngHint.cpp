@@ -99,7 +99,6 @@ void TDsgEngHint::showNow()
     m_window->adjustSize();
     m_window->move(cursor.x(), cursor.y() + cursorHeight);
     m_window->show();
-    m_window->raise();
     if (m_request.timedHide)
         m_hideTimer.start();
 }
@@ -121,7 +120,7 @@ bool TDsgEngHint::eventFilter(QObject *, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
-    case QEvent::ApplicationStateChange:
+    case QEvent::ApplicationDeactivate:
     case QEvent::WindowDeactivate:
         hide();
         break;

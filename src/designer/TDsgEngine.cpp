@@ -301,8 +301,7 @@ void TDsgEngine::startDrag(std::unique_ptr<DsgDrag> drag, Control *container, Dr
         start = QPoint((scroll.x() + start.x()) / xStep * xStep - scroll.x(),
                        (scroll.y() + start.y()) / yStep * yStep - scroll.y());
     }
-    if (surface()->isVisible())
-        surface()->grabMouse();
+    // Qt's implicit grab while the button is held keeps every mouse event on the surface.
     m_captured = true;
     const QRect confinement = clientRectOnSurface(container) & surface()->rect();
     m_confinement = confinement.isEmpty() ? std::nullopt : std::optional<QRect>(confinement);
@@ -378,11 +377,7 @@ void TDsgEngine::cancelDrag()
 
 void TDsgEngine::finishDrag()
 {
-    if (m_captured) {
-        if (QWidget::mouseGrabber() == surface())
-            surface()->releaseMouse();
-        m_captured = false;
-    }
+    m_captured = false;
     m_confinement.reset();
     if (m_canvas)
         for (const TDsgEngCanvas::Shape &shape : m_canvas->shapes())

@@ -84,7 +84,7 @@ protected:
             errors.append(e.message());
         };
         panel->show();
-        QApplication::setActiveWindow(panel.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(panel.get()));
         panel->surface()->setFocus();
         designer->setActive(true);
         resetCounts();
