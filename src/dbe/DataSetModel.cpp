@@ -45,9 +45,26 @@ void DataSetModel::reload()
             m_error = error.message();
         }
     }
+    m_rows = readBatch();
     endResetModel();
-    if (canFetchMore())
-        fetchMore();
+}
+
+QList<QList<QVariant>> DataSetModel::readBatch()
+{
+    QList<QList<QVariant>> batch;
+    if (!m_cursor)
+        return batch;
+    try {
+        QList<QVariant> values;
+        while (batch.size() < batchSize && m_cursor->fetch(values))
+            batch.append(values);
+        if (batch.size() < batchSize)
+            m_cursor.reset();
+    } catch (const DbeError &error) {
+        m_cursor.reset();
+        m_error = error.message();
+    }
+    return batch;
 }
 
 int DataSetModel::rowCount(const QModelIndex &parent) const
@@ -97,17 +114,7 @@ void DataSetModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
-    QList<QList<QVariant>> batch;
-    try {
-        QList<QVariant> values;
-        while (batch.size() < batchSize && m_cursor->fetch(values))
-            batch.append(values);
-        if (batch.size() < batchSize)
-            m_cursor.reset();
-    } catch (const DbeError &error) {
-        m_cursor.reset();
-        m_error = error.message();
-    }
+    const QList<QList<QVariant>> batch = readBatch();
     if (batch.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + batch.size()) - 1);

@@ -45,6 +45,8 @@ public:
 
 private:
     void reload();
+    // Up to batchSize more records; a read error ends the reading and is kept.
+    QList<QList<QVariant>> readBatch();
 
     QPointer<DataSet> m_dataSet;
     QMetaObject::Connection m_stateConnection;
