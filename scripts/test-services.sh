@@ -3,7 +3,7 @@
 
 # PostgreSQL: a private server listening only on a socket in its own temporary folder, loaded
 # with the demo data. Exports VORTIQ_TEST_PG_HOST (the socket folder), _PORT, _USER and _DB;
-# tests skip when they are unset. Where no server is installed, says so and starts nothing.
+# tests skip when they are unset. The role vortiq_senha logs in with the password "segredo". Where no server is installed, says so and starts nothing.
 start_test_postgres() {
   local root bin base pid table
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,6 +22,8 @@ start_test_postgres() {
   if ! { "${as[@]}" mkdir "$base/sock" &&
     "${as[@]}" "$bin/initdb" -D "$base/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
       --no-sync >"$base/initdb.log" 2>&1 &&
+    # One login must give a password, for the tests of asking for it.
+    "${as[@]}" sed -i '1i local all vortiq_senha scram-sha-256' "$base/data/pg_hba.conf" &&
     "${as[@]}" "$bin/pg_ctl" -D "$base/data" -l "$base/server.log" -w -t 30 \
       -o "-p $port -k $base/sock -c listen_addresses='' -F" start >/dev/null; }; then
     echo "test-services: PostgreSQL did not start (logs in $base); its tests will be skipped" >&2
@@ -31,6 +33,7 @@ start_test_postgres() {
   export VORTIQ_TEST_PG_PID=$pid VORTIQ_TEST_PG_BASE=$base
   local psql=("${as[@]}" "$bin/psql" -h "$base/sock" -p "$port" -U postgres -q -v ON_ERROR_STOP=1)
   if ! "${psql[@]}" -d postgres -c "CREATE DATABASE $db" >/dev/null ||
+    ! "${psql[@]}" -d postgres -c "CREATE ROLE vortiq_senha LOGIN PASSWORD 'segredo'" >/dev/null ||
     ! "${psql[@]}" -d "$db" -f - <"$root/tests/dbe/demo/postgres-demo.sql" >/dev/null; then
     echo "test-services: the PostgreSQL demo database could not be made; tests will skip" >&2
     return 0
