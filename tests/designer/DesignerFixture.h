@@ -148,6 +148,11 @@ protected:
     {
         mouse(QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
     }
+    void click(QPoint pos, Qt::KeyboardModifiers modifiers = {})
+    {
+        press(pos, modifiers);
+        release(pos);
+    }
     // Press, move in one step and release.
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
     {
