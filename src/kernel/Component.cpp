@@ -60,8 +60,10 @@ void Component::setName(const QString &name)
             throw VortiqError(
                 QStringLiteral("Um componente com o nome %1 já existe").arg(name));
     }
+    const QString oldName = m_name;
     m_name = name;
     setObjectName(name);
+    nameChanged(oldName);
 }
 
 int Component::componentIndex() const

@@ -84,6 +84,10 @@ public:
     // its name and before its properties. The default ignores the parent.
     virtual void setParentComponent(Component *parent);
 
+protected:
+    // Called after setName() changed the name (elements whose caption follows it).
+    virtual void nameChanged(const QString &oldName) { Q_UNUSED(oldName) }
+
 private:
     QString m_name;
     Component *m_owner = nullptr;

@@ -26,8 +26,9 @@ public:
     const ClassInfo &classInfo() const override { return staticClassInfo(); }
 
     Control *parentControl() const { return m_parent; }
-    // Appends this control at the front of the new parent's children.
-    void setParentControl(Control *parent);
+    // Appends this control at the front of the new parent's children. Subclasses may place
+    // themselves elsewhere (a band dropped on a band goes to the report).
+    virtual void setParentControl(Control *parent);
     const QList<Control *> &controls() const { return m_controls; }
     int controlCount() const { return int(m_controls.size()); }
     Control *control(int index) const { return m_controls.at(index); }

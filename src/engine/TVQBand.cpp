@@ -1,0 +1,19 @@
+#include "engine/TVQBand.h"
+
+namespace vq {
+
+TVQBand::TVQBand(Component *owner) : TVQCustomBand(owner) {}
+
+const ClassInfo &TVQBand::staticClassInfo()
+{
+    static const ClassInfo info(
+        QStringLiteral("TVQBand"), &TVQCustomBand::staticClassInfo(),
+        [](Component *owner) { return new TVQBand(owner); },
+        {published(QStringLiteral("BandType"), PropertyKind::Enumeration,
+                   static_cast<BandType (TVQBand::*)() const>(&TVQBand::bandType),
+                   &TVQBand::setBandType)
+             .withEnum(bandTypeEnum())});
+    return info;
+}
+
+} // namespace vq

@@ -1,0 +1,85 @@
+#include "engine/TVQChart.h"
+
+#include "engine/TVQDBChart.h"
+#include "engine/TVQReport.h"
+
+namespace vq {
+
+TVQChart::TVQChart(Component *owner) : TVQPrintable(owner)
+{
+    setBounds(left(), top(), 350, 200);
+}
+
+const ClassInfo &TVQChart::staticClassInfo()
+{
+    static const ClassInfo info(
+        QStringLiteral("TVQChart"), &TVQPrintable::staticClassInfo(),
+        [](Component *owner) { return new TVQChart(owner); },
+        {published(QStringLiteral("Chart"), PropertyKind::Reference, &TVQChart::chart,
+                   &TVQChart::setChart),
+         published(QStringLiteral("ChartPrintMethod"), PropertyKind::Enumeration,
+                   &TVQChart::chartPrintMethod, &TVQChart::setChartPrintMethod)
+             .withEnum(chartPrintMethodEnum())
+             .withDefault(int(ChartPrintMethod::cpmMetafile)),
+         publishedEvent<TVQElement>(QStringLiteral("OnPrint"))});
+    return info;
+}
+
+void TVQChart::setChart(TVQDBChart *chart)
+{
+    if (m_chart.set(this, chart))
+        invalidate();
+}
+
+void TVQChart::setParentControl(Control *parent)
+{
+    TVQPrintable::setParentControl(parent);
+    if (!isLoading() && !chart() && report())
+        createChart();
+}
+
+void TVQChart::loaded()
+{
+    TVQPrintable::loaded();
+    if (!chart()) {
+        for (Control *child : controls())
+            if (auto *inner = dynamic_cast<TVQDBChart *>(child)) {
+                setChart(inner);
+                break;
+            }
+    }
+    if (!chart() && report())
+        createChart();
+}
+
+void TVQChart::createChart()
+{
+    TVQReport *r = report();
+    auto *inner = new TVQDBChart(r);
+    inner->setName(r->uniqueComponentName(TVQDBChart::staticClassInfo().className()));
+    inner->title()->text()->setLines({QStringLiteral("TVQChart")});
+    inner->setParentControl(this);
+    setChart(inner);
+    fitChart();
+}
+
+void TVQChart::fitChart()
+{
+    if (TVQDBChart *inner = chart(); inner && inner->parentControl() == this)
+        inner->setBounds(clientRect());
+}
+
+void TVQChart::pixelBoundsChanged()
+{
+    if (!isLoading())
+        fitChart();
+}
+
+void TVQChart::notification(Component *component, Operation operation)
+{
+    TVQPrintable::notification(component, operation);
+    if (operation == Operation::Remove && m_chart.forget(component))
+        invalidate();
+}
+
+} // namespace vq
