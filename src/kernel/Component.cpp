@@ -58,7 +58,7 @@ void Component::setName(const QString &name)
         Component *other = m_owner->findComponent(name);
         if (other && other != this)
             throw VortiqError(
-                QStringLiteral("Um componente com o nome %1 já existe").arg(name));
+                QStringLiteral("Um componente nomeado %1 já existe").arg(name));
     }
     const QString oldName = m_name;
     m_name = name;
