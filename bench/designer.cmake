@@ -1,0 +1,1 @@
+vortiq_bench(designer_bench vortiq_designer)
