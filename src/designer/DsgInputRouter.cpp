@@ -2,6 +2,7 @@
 
 #include "designer/DsgKeyHandler.h"
 #include "designer/DsgMouseProcessor.h"
+#include "designer/TDesignPanel.h"
 #include "designer/TDesignPanelForm.h"
 #include "designer/TDesigner.h"
 #include "designer/TDsgEngine.h"
@@ -9,10 +10,12 @@
 #include "kernel/VortiqError.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace vq {
@@ -199,8 +202,15 @@ bool DsgInputRouter::wheel(QWheelEvent *event)
         if (directed)
             directed(&designer, shift, pos, handled);
     }
-    // Unhandled turns scroll the panel.
-    return handled;
+    // Unhandled turns scroll the panel, the way a scroll area's own wheel does.
+    if (!handled) {
+        const bool across = qAbs(event->angleDelta().x()) > qAbs(event->angleDelta().y());
+        TDesignPanel *panel = m_engine.panel();
+        QCoreApplication::sendEvent(across ? panel->horizontalScrollBar()
+                                           : panel->verticalScrollBar(),
+                                    event);
+    }
+    return true;
 }
 
 bool DsgInputRouter::keyPress(QKeyEvent *event)

@@ -366,3 +366,40 @@ TEST_F(DesignerTest, RightClickSelectsAndOpensTheContextMenu)
     QApplication::sendEvent(surface(), &request);
     EXPECT_FALSE(menu.isVisible());
 }
+
+TEST_F(DesignerTest, WheelTurnsGoToTheHandlersBeforeScrolling)
+{
+    root->setBounds(0, 0, 600, 3000);
+    QList<int> turns;
+    bool take = true;
+    designer->onMouseWheel = [&](TDesigner *, const TShiftState &, int delta, QPoint, bool &handled) {
+        turns << delta;
+        handled = take;
+    };
+    const auto turn = [&] {
+        QWheelEvent wheel(QPointF(50, 50), QPointF(surface()->mapToGlobal(QPoint(50, 50))),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface(), &wheel);
+    };
+    turn();
+    EXPECT_EQ(turns, QList<int>{-120});
+    EXPECT_EQ(panel->scrollPosition(), QPoint(0, 0));
+    take = false;
+    turn();
+    EXPECT_GT(panel->scrollPosition().y(), 0); // unhandled turns scroll the panel
+}
+
+TEST_F(DesignerTest, DragFeedbackIsPaintedOverTheElementsAndErasedAfter)
+{
+    TestLabel *label = addLabel(QRect(100, 100, 50, 20));
+    const QPoint from = at(label, QPoint(10, 10));
+    const QPoint outline = at(root.get(), QPoint(117, 145)); // left edge of the moved outline
+    const QColor before = surface()->grab().toImage().pixelColor(outline);
+    press(from);
+    moveTo(from + QPoint(16, 40));
+    EXPECT_NE(surface()->grab().toImage().pixelColor(outline), before);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(surface()->grab().toImage().pixelColor(outline), before);
+    release(from + QPoint(16, 40));
+}
