@@ -85,8 +85,11 @@ void CsvColumnType::add(const QString &value)
         m_boolean = isBoolean(value);
     if (m_date)
         m_date = parseDate(value).isValid();
-    if (m_dateTime)
-        m_dateTime = parseDateTime(value).isValid();
+    if (m_dateTime) {
+        QDate date;
+        QTime time;
+        m_dateTime = parseDateTimeParts(value, &date, &time);
+    }
 }
 
 FieldDef CsvColumnType::def(const QString &name) const

@@ -70,9 +70,13 @@ void bind(sqlite3_stmt *stmt, int index, FieldKind kind, const QString &text, bo
     case FieldKind::Date:
         bindText(stmt, index, parseDate(text).toString(Qt::ISODate));
         return;
-    case FieldKind::DateTime:
-        bindText(stmt, index, plainText(kind, parseDateTime(text)));
+    case FieldKind::DateTime: {
+        QDate date;
+        QTime time;
+        parseDateTimeParts(text, &date, &time);
+        bindText(stmt, index, dateTimeText(date, time));
         return;
+    }
     default:
         bindText(stmt, index, text);
     }

@@ -164,8 +164,16 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
                 fail(QStringLiteral("texto depois das aspas de fechamento"), m_line);
             continue;
         }
-        // A quote inside an unquoted field is an ordinary character (5" disks).
+        // A quote inside an unquoted field is an ordinary character (5" disks). The rest of
+        // an unquoted run is copied in one go.
         field += char(c);
+        const char *data = m_buffer.constData();
+        qsizetype end = m_pos;
+        while (end < m_buffer.size() && data[end] != m_delimiter && data[end] != '\n'
+               && data[end] != '\r')
+            ++end;
+        field.append(data + m_pos, end - m_pos);
+        m_pos = end;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -54,8 +55,15 @@ QVariant toFloat(const QVariant &raw)
 
 QVariant toBoolean(const QVariant &raw)
 {
-    if (raw.typeId() == QMetaType::Bool)
+    switch (raw.typeId()) {
+    case QMetaType::Bool:
         return raw;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QVariant(raw.toLongLong() != 0);
+    default:
+        break;
+    }
     const QString text = raw.toString().trimmed().toLower();
     if (text == u"1" || text == u"true" || text == u"t")
         return QVariant(true);
@@ -66,41 +74,114 @@ QVariant toBoolean(const QVariant &raw)
 
 } // namespace
 
+// Hand-made parsers: these run for every date of every row, where QDate::fromString with a
+// format string costs more than the rest of reading the row.
+namespace {
+
+bool number(QStringView text, qsizetype from, qsizetype count, int *value)
+{
+    if (from + count > text.size())
+        return false;
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c - u'0');
+    }
+    *value = v;
+    return true;
+}
+
+QDate dateOf(QStringView t)
+{
+    int y = 0, m = 0, d = 0;
+    if (t.size() != 10)
+        return {};
+    if (t[4] == u'-' && t[7] == u'-' && number(t, 0, 4, &y) && number(t, 5, 2, &m)
+        && number(t, 8, 2, &d))
+        return QDate(y, m, d);
+    if (t[2] == u'/' && t[5] == u'/' && number(t, 0, 2, &d) && number(t, 3, 2, &m)
+        && number(t, 6, 4, &y))
+        return QDate(y, m, d);
+    return {};
+}
+
+// H:mm, HH:mm, HH:mm:ss, HH:mm:ss.zzz (further fraction digits ignored).
+QTime timeOf(QStringView t)
+{
+    const qsizetype colon = t.indexOf(u':');
+    int h = 0, m = 0, s = 0, ms = 0;
+    if ((colon != 1 && colon != 2) || !number(t, 0, colon, &h) || !number(t, colon + 1, 2, &m))
+        return {};
+    qsizetype i = colon + 3;
+    if (i < t.size()) {
+        if (t[i] != u':' || !number(t, i + 1, 2, &s))
+            return {};
+        i += 3;
+        if (i < t.size()) {
+            if (t[i] != u'.' || i + 1 >= t.size())
+                return {};
+            int digits = 0;
+            for (qsizetype k = i + 1; k < t.size(); ++k) {
+                const char16_t c = t[k].unicode();
+                if (c < u'0' || c > u'9')
+                    return {};
+                if (digits++ < 3)
+                    ms = ms * 10 + (c - u'0');
+            }
+            for (; digits < 3; ++digits)
+                ms *= 10;
+        }
+    }
+    return QTime(h, m, s, ms);
+}
+
+} // namespace
+
 QDate parseDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.size() != 10)
-        return {}; // a time part would be lost
-    const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d : QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return dateOf(QStringView(text).trimmed()); // a time part would be lost: only dates
 }
 
 QTime parseTime(const QString &text)
 {
-    const QString t = text.trimmed();
-    QTime time = QTime::fromString(t, Qt::ISODateWithMs);
-    if (!time.isValid())
-        time = QTime::fromString(t, QStringLiteral("H:mm:ss"));
-    if (!time.isValid())
-        time = QTime::fromString(t, QStringLiteral("H:mm"));
-    return time;
+    return timeOf(QStringView(text).trimmed());
+}
+
+bool parseDateTimeParts(const QString &text, QDate *date, QTime *time)
+{
+    const QStringView t = QStringView(text).trimmed();
+    if (t.size() < 10)
+        return false;
+    *date = dateOf(t.left(10));
+    if (!date->isValid())
+        return false;
+    if (t.size() == 10) {
+        *time = QTime(0, 0);
+        return true;
+    }
+    if (t[10] != u' ' && t[10] != u'T')
+        return false;
+    *time = timeOf(t.mid(11));
+    return time->isValid();
 }
 
 QDateTime parseDateTime(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.size() < 10)
+    QDate date;
+    QTime time;
+    if (!parseDateTimeParts(text, &date, &time))
         return {};
-    const QDate date = parseDate(t.left(10));
-    if (!date.isValid())
-        return {};
-    if (t.size() == 10)
-        return QDateTime(date, QTime(0, 0));
-    const QChar separator = t.at(10);
-    if (separator != u' ' && separator != u'T')
-        return {};
-    const QTime time = parseTime(t.mid(11));
-    return time.isValid() ? QDateTime(date, time) : QDateTime();
+    // The zone object saves asking the C library, which looks at the zone file each time.
+    static const QTimeZone local = QTimeZone::systemTimeZone();
+    return QDateTime(date, time, local);
+}
+
+QString dateTimeText(const QDate &date, const QTime &time)
+{
+    return date.toString(Qt::ISODate) + u' '
+           + time.toString(time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
 }
 
 QVariant typedValue(FieldKind kind, const QVariant &raw)
@@ -192,9 +273,7 @@ QString plainText(FieldKind kind, const QVariant &value)
     }
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        return dt.date().toString(Qt::ISODate) + u' '
-               + dt.time().toString(dt.time().msec() ? QStringLiteral("HH:mm:ss.zzz")
-                                                     : QStringLiteral("HH:mm:ss"));
+        return dateTimeText(dt.date(), dt.time());
     }
     case QMetaType::QByteArray:
         return QString::fromLatin1(value.toByteArray().toBase64());

@@ -2,6 +2,7 @@
 
 #include "dbe/FieldKind.h"
 
+#include <QDateTime>
 #include <QVariant>
 
 namespace vq::dbe {
@@ -24,5 +25,10 @@ QString plainText(FieldKind kind, const QVariant &value);
 QDate parseDate(const QString &text);
 QTime parseTime(const QString &text);
 QDateTime parseDateTime(const QString &text);
+// The parts of a date-and-time text, without making a QDateTime (which costs a zone lookup);
+// false when the text is not one.
+bool parseDateTimeParts(const QString &text, QDate *date, QTime *time);
+// "yyyy-MM-dd HH:mm:ss[.zzz]", as plainText() writes date-and-time values.
+QString dateTimeText(const QDate &date, const QTime &time);
 
 } // namespace vq::dbe

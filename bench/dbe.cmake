@@ -1,0 +1,1 @@
+vortiq_bench(dbe_bench vortiq_dbe)
