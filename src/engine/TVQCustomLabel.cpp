@@ -36,8 +36,9 @@ PropertyInfo TVQCustomLabel::labelProperty(const QString &name)
         add(published(QStringLiteral("BiDiMode"), PropertyKind::Enumeration, &L::biDiMode,
                       &L::setBiDiMode)
                 .withEnum(biDiModeEnum())
-                .storedOnlyWhen(
-                    [](const Persistent &o) { return !static_cast<const L &>(o).parentBiDiMode(); }));
+                .storedOnlyWhen([](const Persistent &o) {
+                    return !static_cast<const L &>(o).parentBiDiMode();
+                }));
         add(published(QStringLiteral("ParentBiDiMode"), PropertyKind::Boolean, &L::parentBiDiMode,
                       &L::setParentBiDiMode)
                 .withDefault(true));

@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
 
@@ -136,6 +137,7 @@ void TVQDBChart::paint(QPainter &painter) const
     chart->setTitle(m_title.isVisible() ? m_title.constText()->lines().join(u'\n') : QString());
     chart->legend()->setVisible(m_legend.isVisible());
     chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundBrush(toQColor(color()));
     chart->setBackgroundPen(m_frame.style() == PenStyle::psClear ? QPen(Qt::NoPen)
                                                                 : m_frame.toQPen());
@@ -144,7 +146,7 @@ void TVQDBChart::paint(QPainter &painter) const
     chart->setMargins(QMargins(r.width() * m_marginLeft / 100, r.height() * m_marginTop / 100,
                                r.width() * m_marginRight / 100,
                                r.height() * m_marginBottom / 100));
-    chart->setGeometry(QRectF(r));
+    chart->setGeometry(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5)); // keeps the whole frame inside
     // A chart that was never shown lays itself out from posted events only.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     scene.setSceneRect(QRectF(r));

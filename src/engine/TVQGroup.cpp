@@ -54,7 +54,11 @@ void TVQGroup::setParentControl(Control *parent)
 void TVQGroup::notification(Component *component, Operation operation)
 {
     TVQCustomBand::notification(component, operation);
-    if (operation == Operation::Remove && (m_footerBand.forget(component) || m_master.forget(component)))
+    if (operation != Operation::Remove)
+        return;
+    const bool footerGone = m_footerBand.forget(component);
+    const bool masterGone = m_master.forget(component);
+    if (footerGone || masterGone)
         if (TVQReport *r = report(); r && !r->isDestroying())
             r->restackBands();
 }

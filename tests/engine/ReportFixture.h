@@ -2,6 +2,7 @@
 
 #include "engine/TVQBand.h"
 #include "engine/TVQReport.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -182,7 +182,8 @@ TEST_F(WrittenRecords, HoldExactlyTheEntriesTheirRulesAllow)
              report.setDataSet(&dataSet);
              return report;
          },
-         {"Font.Name=Arial", "Font.Height=-13", "Functions.Strings=(PAGENUMBER,COLUMNNUMBER,REPORTTITLE)",
+         {"Font.Name=Arial", "Font.Height=-13",
+          "Functions.Strings=(PAGENUMBER,COLUMNNUMBER,REPORTTITLE)",
           "Functions.DATA=(0,0,'')", "Options=[FirstPageHeader,LastPageFooter]",
           "Page.Columns=1", "Page.Orientation=poPortrait", "Page.PaperSize=A4",
           "Page.Values=(100,2970,100,2100,100,100,0)", "PrinterSettings.Copies=1",
@@ -253,7 +254,8 @@ TEST_F(WrittenRecords, HoldExactlyTheEntriesTheirRulesAllow)
          [&]() -> Persistent & { return *add<TVQChart>(detail)->chart(); },
          {"Left=0", "Top=0", "Width=350", "Height=200", "Title.Text.Strings=(TVQChart)",
           "BackColor=clNone"},
-         {"Frame.Color", "Color", "ParentColor", "ShowHint", "MarginTop", "View3D", "Legend.Visible"}},
+         {"Frame.Color", "Color", "ParentColor", "ShowHint", "MarginTop", "View3D",
+          "Legend.Visible"}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
