@@ -37,6 +37,11 @@ DbeError Connection::sqlError(const QString &driverText) const
                     driverText);
 }
 
+DbeError Connection::statementError(const QString &driverText) const
+{
+    return sqlError(driverText);
+}
+
 DbeError Connection::missingTable(const QString &table) const
 {
     return DbeError(QStringLiteral("Tabela \"%1\" não encontrada no banco de dados %2.")
@@ -130,7 +135,7 @@ std::unique_ptr<Cursor> Connection::openCursor(const QString &sql)
                                  : QStringLiteral("o comando não devolve registros");
         query.reset();
         releaseHandle(h);
-        throw sqlError(text);
+        throw statementError(text);
     }
     QList<FieldDef> fields;
     const int count = query->record().count();

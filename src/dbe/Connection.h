@@ -70,6 +70,8 @@ public:
 protected:
     // The statement actually sent for `sql` (local tables are loaded on the way).
     virtual QString prepareStatement(const QString &sql) { return sql; }
+    // The error for a statement the database refused with `driverText`.
+    virtual DbeError statementError(const QString &driverText) const;
     // Opens a new read-only session under the given Qt connection name. Throws DbeError.
     virtual QSqlDatabase openHandle(const QString &connectionName) = 0;
     // One session serves every cursor (SQLite); servers need one per running statement.

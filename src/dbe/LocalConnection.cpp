@@ -109,7 +109,14 @@ void LocalConnection::ensureLoaded(const TableFile &table)
     if (!db)
         throw DbeError(QStringLiteral("O driver SQLite não oferece acesso ao cache das tabelas"));
     m_loaded.remove(key);
-    CsvImporter::import(table.path, table.name, db);
+    try {
+        CsvImporter::import(table.path, table.name, db);
+    } catch (const DbeError &) {
+        // No stale rows of an earlier load may answer for a file that no longer reads.
+        sqlite3_exec(db, ("DROP TABLE IF EXISTS " + quoteStandard(table.name)).toUtf8(), nullptr,
+                     nullptr, nullptr);
+        throw;
+    }
     m_loaded.insert(key, {info.size(), info.lastModified()});
 }
 
@@ -118,12 +125,35 @@ QString LocalConnection::prepareStatement(const QString &sql)
     const QMap<QString, TableFile> tables = scanTables();
     const QString statement = SqlScanner::replaceFileNames(
         sql, extension, [&](const QString &name) { return tables.contains(name.toLower()); });
+    // Names are a guess at the tables (a column may share a table's name), so a file that
+    // fails to load only matters if the statement then misses its table.
+    m_failedLoads.clear();
     for (const QString &name : SqlScanner::names(statement)) {
         const auto it = tables.constFind(name.toLower());
-        if (it != tables.constEnd())
+        if (it == tables.constEnd() || m_failedLoads.contains(it.key()))
+            continue;
+        try {
             ensureLoaded(*it);
+        } catch (const DbeError &error) {
+            m_failedLoads.insert(it.key(), error);
+        }
     }
     return statement;
+}
+
+DbeError LocalConnection::statementError(const QString &driverText) const
+{
+    static const QString missing = QStringLiteral("no such table: ");
+    const qsizetype at = driverText.indexOf(missing, 0, Qt::CaseInsensitive);
+    if (at >= 0) {
+        QString table = driverText.mid(at + missing.size()).section(u' ', 0, 0).toLower();
+        if (table.startsWith(QStringLiteral("main.")))
+            table = table.mid(5);
+        const auto failed = m_failedLoads.constFind(table);
+        if (failed != m_failedLoads.constEnd())
+            return *failed;
+    }
+    return SqliteConnection::statementError(driverText);
 }
 
 QStringList LocalConnection::tableNames(bool systemTables, bool withExtensions)

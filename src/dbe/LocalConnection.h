@@ -29,6 +29,9 @@ public:
 
 protected:
     QString prepareStatement(const QString &sql) override;
+    // A statement that fails on a table whose file could not be loaded reports the file's
+    // problem rather than a missing table.
+    DbeError statementError(const QString &driverText) const override;
 
 private:
     struct TableFile
@@ -49,6 +52,8 @@ private:
     QTemporaryDir m_cacheDir;
     QString m_writerName;
     QHash<QString, Loaded> m_loaded;
+    // Tables the last statement names whose files failed to load: lower-case name -> error.
+    QHash<QString, DbeError> m_failedLoads;
 };
 
 } // namespace vq::dbe

@@ -197,3 +197,25 @@ TEST(CsvReader, ReportsLinesAndDetectsTabs)
     EXPECT_EQ(fields, (QStringList{"last", "line"})); // no line break at the end
     EXPECT_FALSE(reader.readRecord(fields));
 }
+
+TEST_F(CsvTableTest, BrokenFileMattersOnlyToStatementsThatUseItsTable)
+{
+    // NOME.csv is broken, but NOME here is a column of T, not that table.
+    const QString folder = makeFolder("b", {{"T.csv", "NOME\nAna\n"}, {"NOME.csv", "A\n\"x\n"}});
+    Query q;
+    q.setDatabaseName(folder);
+    q.setSqlText("SELECT NOME FROM T");
+    q.open();
+    EXPECT_EQ(q.field(0)->value(), "Ana");
+    q.setSqlText("SELECT * FROM nome");
+    try {
+        q.open();
+        ADD_FAILURE();
+    } catch (const DbeError &e) {
+        EXPECT_TRUE(e.message().contains("\"NOME.csv\" inválido na linha 2")) << e.message().toStdString();
+    }
+    // A table that loaded once and then broke does not answer with its old rows.
+    writeFile(folder + "/T.csv", "NOME\n\"Bia\n");
+    q.setSqlText("SELECT * FROM T");
+    EXPECT_THROW(q.open(), DbeError);
+}
