@@ -78,9 +78,10 @@ void DsgArranger::alignAxis(TDesignAlign kind, bool horizontal)
         if (n < 3)
             return;
         QList<Control *> sorted = elements;
-        std::stable_sort(sorted.begin(), sorted.end(), [horizontal](const Control *a, const Control *b) {
-            return position(a, horizontal) > position(b, horizontal);
-        });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [horizontal](const Control *a, const Control *b) {
+                             return position(a, horizontal) > position(b, horizontal);
+                         });
         const qint64 first = position(sorted.first(), horizontal);
         const qint64 last = position(sorted.last(), horizontal);
         // Left edges end up evenly spaced; the outer two stay.

@@ -84,7 +84,10 @@ void DsgKeyHandler::arrow(int dx, int dy, Qt::KeyboardModifiers modifiers)
     else if (modifiers & Qt::ControlModifier)
         nudge(dx, dy, false);
     else if (modifiers == Qt::NoModifier)
-        navigate(dx < 0 ? Qt::Key_Left : dx > 0 ? Qt::Key_Right : dy < 0 ? Qt::Key_Up : Qt::Key_Down);
+        navigate(dx < 0   ? Qt::Key_Left
+                 : dx > 0 ? Qt::Key_Right
+                 : dy < 0 ? Qt::Key_Up
+                          : Qt::Key_Down);
 }
 
 void DsgKeyHandler::nudge(int dx, int dy, bool size)

@@ -24,7 +24,8 @@ EDesigner EDesigner::panelMissing()
 
 EDesigner EDesigner::panelInUse(const QString &panelName)
 {
-    return EDesigner(QStringLiteral("Painel \"%1\" está sendo usado por outro desenho.").arg(panelName));
+    return EDesigner(
+        QStringLiteral("Painel \"%1\" está sendo usado por outro desenho.").arg(panelName));
 }
 
 EDesigner EDesigner::notSelectable(const QString &name)

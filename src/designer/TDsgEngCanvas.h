@@ -15,8 +15,10 @@ class TDsgEngCanvas
 {
 public:
     enum Style {
-        OutlineA, // grey solid 2-pixel outline, left and top moved in by one pixel (move, size, insert)
-        OutlineB, // white dotted 1-pixel outline, one pixel wider and higher (rubber band)
+        // Move, size, insert: grey solid 2-pixel outline, left and top moved in by one pixel.
+        OutlineA,
+        // Rubber band: white dotted 1-pixel outline, one pixel wider and higher.
+        OutlineB,
     };
     struct Shape
     {

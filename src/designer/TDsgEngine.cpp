@@ -18,8 +18,9 @@ TDsgEngine::TDsgEngine(TDesigner &designer, Control &root, TDesignPanel &panel)
     : m_designer(designer), m_root(&root), m_panel(&panel)
 {
     m_selection.setOnChange([this] { selectionChanged(); });
-    m_hint = std::make_unique<TDsgEngHint>([this] { return cursorScreenPosition(); },
-                                           [this] { return nearestSelectable(controlAt(m_lastMouse)); });
+    m_hint = std::make_unique<TDsgEngHint>(
+        [this] { return cursorScreenPosition(); },
+        [this] { return nearestSelectable(controlAt(m_lastMouse)); });
     m_hint->setPauses(designer.hintPause(), designer.hintHidePause());
 }
 
@@ -432,7 +433,8 @@ void TDsgEngine::openContextMenu(QPoint screenPoint)
     if (screenPoint == QPoint(-1, -1)) {
         Control *current = m_selection.current();
         if (m_designer.componentContextPopup() && m_selection.count() == 1 && current != m_root)
-            screenPoint = surface()->mapToGlobal(clientOrigin(current) + QPoint(current->width(), 0));
+            screenPoint =
+                surface()->mapToGlobal(clientOrigin(current) + QPoint(current->width(), 0));
         else
             screenPoint = surface()->mapToGlobal(QPoint(0, 0));
     }

@@ -126,7 +126,10 @@ protected:
     }
 
     // A point given in a control's client coordinates, on the surface.
-    QPoint at(const Control *control, QPoint local) { return engine().clientOrigin(control) + local; }
+    QPoint at(const Control *control, QPoint local)
+    {
+        return engine().clientOrigin(control) + local;
+    }
 
     void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = {})

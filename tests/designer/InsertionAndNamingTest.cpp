@@ -233,11 +233,12 @@ TEST_F(DesignerTest, DeletionObeysLocksOnElementsAndTheirChildren)
         QString error;
     };
     const Case cases[] = {
-        {{band1},
-         QStringLiteral("Componente \"TestBox1\" ou filho não pode \r\nser deletado, porque está travado.")},
-        {{band1, band2}, QStringLiteral("Alguns componentes estão travados. Não pode ser deletado")},
-        {{root.get(), locked2},
-         QStringLiteral("Componente \"VQLabel2\" ou filho não pode \r\nser deletado, porque está travado.")},
+        {{band1}, QStringLiteral("Componente \"TestBox1\" ou filho não pode \r\n"
+                                 "ser deletado, porque está travado.")},
+        {{band1, band2},
+         QStringLiteral("Alguns componentes estão travados. Não pode ser deletado")},
+        {{root.get(), locked2}, QStringLiteral("Componente \"VQLabel2\" ou filho não pode \r\n"
+                                               "ser deletado, porque está travado.")},
     };
     for (const Case &c : cases) {
         designer->selectComponents(c.selection);

@@ -168,8 +168,8 @@ TEST_F(KeyboardTest, DeleteKeyDeletesUnlessTheHandlerTakesTheKey)
     setDesignLock(b, dlDelete);
     designer->selectComponents({b});
     key(Qt::Key_Delete); // the refusal reaches the error handler, not Qt
-    EXPECT_EQ(errors, QStringList{QStringLiteral(
-                          "Componente \"VQLabel2\" ou filho não pode \r\nser deletado, porque está travado.")});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Componente \"VQLabel2\" ou filho não pode \r\n"
+                                                 "ser deletado, porque está travado.")});
 }
 
 TEST_F(KeyboardTest, KeysAndCharactersReachTheHandlersFirst)

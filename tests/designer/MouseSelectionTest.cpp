@@ -372,7 +372,8 @@ TEST_F(DesignerTest, WheelTurnsGoToTheHandlersBeforeScrolling)
     root->setBounds(0, 0, 600, 3000);
     QList<int> turns;
     bool take = true;
-    designer->onMouseWheel = [&](TDesigner *, const TShiftState &, int delta, QPoint, bool &handled) {
+    designer->onMouseWheel = [&](TDesigner *, const TShiftState &, int delta, QPoint,
+                                 bool &handled) {
         turns << delta;
         handled = take;
     };

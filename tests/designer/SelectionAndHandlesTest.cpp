@@ -92,7 +92,8 @@ TEST_F(DesignerTest, HandleColoursFollowFocusModeAndLocks)
         SCOPED_TRACE(c.name);
         setDesignLock(a, c.lock);
         designer->selectComponents(c.multi ? QList<Component *>{a, b} : QList<Component *>{a});
-        const TSelCtrlItem::Colors colours = engine().selection().item(0).colors(*designer, c.focused);
+        const TSelCtrlItem::Colors colours =
+            engine().selection().item(0).colors(*designer, c.focused);
         EXPECT_EQ(colours.border, c.border);
         EXPECT_EQ(colours.fill, c.fill);
     }
