@@ -5,9 +5,10 @@
 
 namespace vq {
 
-// What an expression knows about a field's type. Integer kinds evaluate to integers, float
-// kinds to floats, Date and DateTime to their display text; every other type of the dataset
-// (time, large integer, memo, BLOB, ...) maps to Other, which evaluates to an error value.
+// The type of a field, as the database engine knows it. Integer kinds evaluate to integers,
+// float kinds to floats, Date and DateTime to their display text; Time, Memo, Blob, Graphic
+// and Other (anything else a dataset may hold) evaluate to the error "Field X is of unknown
+// type".
 enum class FieldKind {
     String,
     Integer,
@@ -18,7 +19,11 @@ enum class FieldKind {
     Bcd,
     Boolean,
     Date,
+    Time,
     DateTime,
+    Memo,
+    Blob,
+    Graphic,
     Other,
 };
 
@@ -39,8 +44,8 @@ public:
     virtual QString fieldName(int index) const = 0;
     // Other for an index out of range.
     virtual FieldKind fieldKind(int index) const = 0;
-    // The current record's value: int for the integer kinds, double for the float kinds, bool,
-    // QString, QDate or QDateTime; a null QVariant for an empty field.
+    // The current record's value: an integer type for the integer kinds, double for the float
+    // kinds, bool, QString, QDate or QDateTime; a null QVariant for an empty field.
     virtual QVariant fieldValue(int index) const = 0;
     // The text the field shows; expressions use it for Date and DateTime fields. The default
     // formats a QDate or QDateTime value with dateText()/dateTimeText().

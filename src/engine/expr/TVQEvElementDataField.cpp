@@ -34,6 +34,10 @@ TVQEvResult TVQEvElementDataField::evaluate(TVQEvaluator &)
     case FieldKind::Date:
     case FieldKind::DateTime:
         return TVQEvResult::fromString(m_source->fieldDisplayText(m_index));
+    case FieldKind::Time:
+    case FieldKind::Memo:
+    case FieldKind::Blob:
+    case FieldKind::Graphic:
     case FieldKind::Other:
         break;
     }

@@ -36,15 +36,11 @@ TVQEvElementExtreme::TVQEvElementExtreme(Direction direction)
 
 void TVQEvElementExtreme::step(const Arguments &arguments)
 {
-    const bool first = !m_started;
-    m_started = true;
-    if (m_running.isError())
+    bool first = false;
+    const TVQEvResult *single = singleArgument(arguments, first);
+    if (!single)
         return;
-    if (arguments.size() != 1) {
-        m_running = wrongArguments();
-        return;
-    }
-    const TVQEvResult &argument = arguments.front();
+    const TVQEvResult &argument = *single;
     if (first) {
         m_running = argument;
         return;

@@ -6,15 +6,11 @@ namespace vq {
 
 void TVQEvElementSum::step(const Arguments &arguments)
 {
-    const bool first = !m_started;
-    m_started = true;
-    if (m_running.isError())
+    bool first = false;
+    const TVQEvResult *single = singleArgument(arguments, first);
+    if (!single)
         return;
-    if (arguments.size() != 1) {
-        m_running = wrongArguments();
-        return;
-    }
-    const TVQEvResult &argument = arguments.front();
+    const TVQEvResult &argument = *single;
     if (first) {
         m_running = argument.isNumeric() || argument.isError() ? argument : wrongArguments();
         return;

@@ -78,7 +78,10 @@ TEST_F(EvaluatorTest, FieldKindsGiveTheirValues)
         {"L", FieldKind::Boolean, true, "boolean True"},
         {"D", FieldKind::Date, date, QStringLiteral("string ") + dateText(date)},
         {"DT", FieldKind::DateTime, stamp, QStringLiteral("string ") + dateTimeText(stamp)},
-        {"BLOB", FieldKind::Other, QByteArray("x"), "error Field BLOB is of unknown type"},
+        {"T", FieldKind::Time, QTime(10, 30), "error Field T is of unknown type"},
+        {"M", FieldKind::Memo, QStringLiteral("long"), "error Field M is of unknown type"},
+        {"BLOB", FieldKind::Blob, QByteArray("x"), "error Field BLOB is of unknown type"},
+        {"O", FieldKind::Other, QByteArray("x"), "error Field O is of unknown type"},
         // empty fields
         {"NS", FieldKind::String, QVariant(), "string "},
         {"NI", FieldKind::Integer, QVariant(), "integer 0"},
