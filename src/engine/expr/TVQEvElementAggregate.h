@@ -18,9 +18,9 @@ protected:
     TVQEvResult compute(const Arguments &) override;
     // "Wrong arguments for <NAME>".
     TVQEvResult wrongArguments() const;
-    // How a SUM, AVERAGE, MAX or MIN step starts: the one argument, or nullptr when the running
-    // value is an error (or becomes one for a wrong argument count). first tells whether this
-    // is the first step since the reset.
+    // How a SUM, AVERAGE, MAX or MIN step starts: the one argument, or nullptr when the
+    // running value is an error (or becomes one for a wrong argument count). first tells
+    // whether this is the first step since the reset.
     const TVQEvResult *singleArgument(const Arguments &arguments, bool &first);
 
     TVQEvResult m_running;
