@@ -58,8 +58,9 @@ const QString &csvFolder()
         QTextStream out(&f);
         out << "ID,CLIENTE,DATA,VALOR,PAGO,OBS\n";
         for (int i = 1; i <= rowCount; ++i)
-            out << i << ",Cliente " << (i % 5000) << ",2024-" << (1 + i % 12) / 10 << (1 + i % 12) % 10
-                << '-' << (1 + i % 28) / 10 << (1 + i % 28) % 10 << ',' << (i % 100000) / 100.0
+            out << i << ",Cliente " << (i % 5000) << ",2024-" << (1 + i % 12) / 10
+                << (1 + i % 12) % 10 << '-' << (1 + i % 28) / 10 << (1 + i % 28) % 10 << ','
+                << (i % 100000) / 100.0
                 << ',' << (i % 2 ? "true" : "false") << ",\"obs, " << i << "\"\n";
         return true;
     }();

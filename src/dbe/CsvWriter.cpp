@@ -6,10 +6,10 @@ namespace vq::dbe {
 
 QString CsvWriter::quoted(const QString &text)
 {
-    const bool needsQuotes = text.contains(u',') || text.contains(u'"') || text.contains(u'\n')
-                             || text.contains(u'\r') || text.contains(u';')
-                             || text.contains(u'\t')
-                             || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+    const bool edgeBlank = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const bool needsQuotes = edgeBlank || text.contains(u',') || text.contains(u'"')
+                             || text.contains(u'\n') || text.contains(u'\r')
+                             || text.contains(u';') || text.contains(u'\t');
     if (!needsQuotes)
         return text;
     QString escaped = text;
@@ -39,7 +39,8 @@ void CsvWriter::writeRow(const QList<FieldDef> &fields, const QList<QVariant> &v
             texts << QString();
             continue;
         }
-        const QString text = plainText(i < fields.size() ? fields.at(i).kind : FieldKind::String, v);
+        const FieldKind kind = i < fields.size() ? fields.at(i).kind : FieldKind::String;
+        const QString text = plainText(kind, v);
         texts << (text.isEmpty() ? QStringLiteral("\"\"") : quoted(text));
     }
     writeLine(texts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbe/DataSet.h"
 #include "dbe/FieldDef.h"
 
 #include <QAbstractTableModel>

@@ -180,8 +180,8 @@ QDateTime parseDateTime(const QString &text)
 
 QString dateTimeText(const QDate &date, const QTime &time)
 {
-    return date.toString(Qt::ISODate) + u' '
-           + time.toString(time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+    const QString format = time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
+    return date.toString(Qt::ISODate) + u' ' + time.toString(format);
 }
 
 QVariant typedValue(FieldKind kind, const QVariant &raw)
@@ -191,8 +191,9 @@ QVariant typedValue(FieldKind kind, const QVariant &raw)
     switch (kind) {
     case FieldKind::String:
     case FieldKind::Memo:
-        return raw.typeId() == QMetaType::QByteArray ? QVariant(QString::fromUtf8(raw.toByteArray()))
-                                                     : QVariant(raw.toString());
+        if (raw.typeId() == QMetaType::QByteArray)
+            return QString::fromUtf8(raw.toByteArray());
+        return raw.toString();
     case FieldKind::Integer:
     case FieldKind::SmallInt:
     case FieldKind::Word:

@@ -211,9 +211,12 @@ QString ServerConnection::quoteName(const QString &name) const
 {
     // Table lists name tables outside the default schema as "schema.table".
     QStringList parts;
-    for (const QString &part : name.split(u'.'))
-        parts << (m_driver == u"QMYSQL" ? u'`' + QString(part).replace(u'`', QStringLiteral("``")) + u'`'
-                                        : quoteStandard(part));
+    for (QString part : name.split(u'.')) {
+        if (m_driver == u"QMYSQL")
+            parts << u'`' + part.replace(u'`', QStringLiteral("``")) + u'`';
+        else
+            parts << quoteStandard(part);
+    }
     return parts.join(u'.');
 }
 

@@ -34,7 +34,10 @@ public:
     // (unknown alias, missing directory or file, unknown driver, unreachable server).
     std::shared_ptr<Connection> connection(const QString &databaseName);
 
-    void setPasswordProvider(PasswordProvider provider) { m_passwordProvider = std::move(provider); }
+    void setPasswordProvider(PasswordProvider provider)
+    {
+        m_passwordProvider = std::move(provider);
+    }
 
     // Forgets every open database; datasets that are open keep theirs until they close.
     // Local tables are loaded again on next use.

@@ -98,7 +98,8 @@ void SqlScanner::scan(const QString &sql, Dialect dialect)
             auto [end, inner] = quoted(c == u'[' ? u']' : c, false);
             i = end;
             add(Token::QuotedName, start, i, inner);
-        } else if (postgres && c == u'$' && i + 1 < n && (sql.at(i + 1) == u'$' || isWordStart(sql.at(i + 1)))) {
+        } else if (postgres && c == u'$' && i + 1 < n
+                   && (sql.at(i + 1) == u'$' || isWordStart(sql.at(i + 1)))) {
             // A dollar-quoted string: $tag$ ... $tag$.
             qsizetype j = i + 1;
             while (j < n && sql.at(j) != u'$' && isWordChar(sql.at(j)))

@@ -23,8 +23,8 @@ TEST_F(AliasTableTest, AddedAliasesPersistAndMatchWithoutCase)
     table.load(); // a missing file is an empty table
     EXPECT_TRUE(table.aliases().isEmpty());
     table.addStandardAlias("ReportDemo", "/opt/vortiq/DATA", "STANDARD");
-    table.addStandardAlias(QString::fromUtf8("Relatórios São Paulo"), QString::fromUtf8("/dados/报表"),
-                           "SQLITE");
+    const QString paulista = QString::fromUtf8("Relatórios São Paulo");
+    table.addStandardAlias(paulista, QString::fromUtf8("/dados/报表"), "SQLITE");
     table.save();
 
     AliasTable again(configPath());
@@ -37,7 +37,7 @@ TEST_F(AliasTableTest, AddedAliasesPersistAndMatchWithoutCase)
     EXPECT_EQ(other->path, QString::fromUtf8("/dados/报表"));
     EXPECT_EQ(again.findByPath("/OPT/VORTIQ/data")->name, "ReportDemo");
     EXPECT_FALSE(again.find("Outro").has_value());
-    EXPECT_EQ(again.aliasNames(), (QStringList{"ReportDemo", QString::fromUtf8("Relatórios São Paulo")}));
+    EXPECT_EQ(again.aliasNames(), (QStringList{"ReportDemo", paulista}));
 }
 
 TEST_F(AliasTableTest, ListFieldsNameTheAliasParts)

@@ -14,7 +14,9 @@ struct CliRun
     QString out, err;
 };
 
-CliRun run(int (*command)(const QStringList &, QTextStream &, QTextStream &), const QStringList &args)
+using Command = int (*)(const QStringList &, QTextStream &, QTextStream &);
+
+CliRun run(Command command, const QStringList &args)
 {
     CliRun r;
     QTextStream out(&r.out), err(&r.err);
@@ -56,14 +58,15 @@ TEST_F(CliCommandsTest, TablesAndFields)
     EXPECT_TRUE(r.out.startsWith("CIDADES.csv\n"));
     r = run(fieldsCommand, {"ReportDemo", "cidades"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "NOME\tString(14)\nESTADO\tString(2)\nREGIAO\tString(12)\nPOPULACAO\tInteger\n");
+    EXPECT_EQ(r.out,
+              "NOME\tString(14)\nESTADO\tString(2)\nREGIAO\tString(12)\nPOPULACAO\tInteger\n");
 }
 
 TEST_F(CliCommandsTest, ErrorsGoToStandardErrorWithAnExitCode)
 {
     const struct
     {
-        int (*command)(const QStringList &, QTextStream &, QTextStream &);
+        Command command;
         QStringList args;
         int code;
         QString err;
@@ -71,7 +74,9 @@ TEST_F(CliCommandsTest, ErrorsGoToStandardErrorWithAnExitCode)
         {sqlCommand, {"ReportDemo"}, 2, "usage: vortiq-cli sql"},
         {sqlCommand, {"ReportDemo", "SELECT 1", "--filter"}, 2, "usage:"},
         {sqlCommand, {"Nada", "SELECT 1"}, 1, "\"Nada\" desconhecido"},
-        {sqlCommand, {"ReportDemo", "SELECT * FROM CLIENTES", "--filter", "1=1; DROP TABLE CLIENTES"}, 1,
+        {sqlCommand,
+         {"ReportDemo", "SELECT * FROM CLIENTES", "--filter", "1=1; DROP TABLE CLIENTES"},
+         1,
          "Expressão de filtro inválida"},
         {sqlCommand, {"ReportDemo", "SELECT X FROM CLIENTES"}, 1, "no such column: X"},
         {tablesCommand, {}, 2, "usage: vortiq-cli tables"},

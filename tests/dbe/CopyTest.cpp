@@ -111,7 +111,8 @@ TEST_F(CopyTest, CopyToFileWritesCsvWithNullsAndQuotes)
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
               QString::fromUtf8("CODIGO,NOME,EMAIL,VAZIO\r\n"
                                 "3,Restaurante Sabor Mineiro,,\"\"\r\n"
-                                "4,Escritório Contábil Lima & Souza,rogerio.souza@escritorio.com.br,\"\"\r\n"));
+                                "4,Escritório Contábil Lima & Souza,"
+                                "rogerio.souza@escritorio.com.br,\"\"\r\n"));
     EXPECT_THROW(copyToFile(q, scratch.filePath("nao/existe/x.csv")), DbeError);
 }
 

@@ -212,7 +212,8 @@ TEST_F(CsvTableTest, BrokenFileMattersOnlyToStatementsThatUseItsTable)
         q.open();
         ADD_FAILURE();
     } catch (const DbeError &e) {
-        EXPECT_TRUE(e.message().contains("\"NOME.csv\" inválido na linha 2")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("\"NOME.csv\" inválido na linha 2"))
+            << e.message().toStdString();
     }
     // A table that loaded once and then broke does not answer with its old rows.
     writeFile(folder + "/T.csv", "NOME\n\"Bia\n");

@@ -207,7 +207,8 @@ TEST_F(LocalDriverTest, BadFilterOnAClosedQueryFailsAtOpen)
     } catch (const FilterError &) {
         ADD_FAILURE() << "blamed the filter";
     } catch (const DbeError &e) {
-        EXPECT_TRUE(e.message().startsWith("Erro de SQL no banco de dados")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith("Erro de SQL no banco de dados"))
+            << e.message().toStdString();
     }
 }
 
@@ -261,12 +262,15 @@ TEST_F(LocalDriverTest, ErrorsNameWhatIsWrong)
         QString message;
     } rows[] = {
         {"unknown alias", "NaoExiste", "", "SELECT 1", "\"NaoExiste\" desconhecido"},
-        {"missing directory", "Sumido", "", "SELECT 1", "nao-existe\" do banco de dados \"Sumido\" não existe"},
+        {"missing directory", "Sumido", "", "SELECT 1",
+         "nao-existe\" do banco de dados \"Sumido\" não existe"},
         {"unsupported driver", "Estranho", "", "SELECT 1", "driver \"ORACLE\""},
         {"no database", "", "", "SELECT 1", "Nenhum banco de dados"},
-        {"missing table", "ReportDemo", "VENDAS", "", "Tabela \"VENDAS\" não encontrada no banco de dados \"ReportDemo\""},
+        {"missing table", "ReportDemo", "VENDAS", "",
+         "Tabela \"VENDAS\" não encontrada no banco de dados \"ReportDemo\""},
         {"SQL error", "ReportDemo", "", "SELECT NADA FROM CLIENTES", "no such column: NADA"},
-        {"query on a missing table", "ReportDemo", "", "SELECT * FROM VENDAS", "no such table: VENDAS"},
+        {"query on a missing table", "ReportDemo", "", "SELECT * FROM VENDAS",
+         "no such table: VENDAS"},
         {"empty SQL", "ReportDemo", "", " ", "o texto SQL está vazio"},
     };
     for (const auto &row : rows) {
@@ -285,7 +289,8 @@ TEST_F(LocalDriverTest, ErrorsNameWhatIsWrong)
             d->open();
             ADD_FAILURE() << row.why;
         } catch (const DbeError &e) {
-            EXPECT_TRUE(e.message().contains(row.message)) << row.why << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(row.message))
+                << row.why << ": " << e.message().toStdString();
         }
         EXPECT_FALSE(d->isActive());
     }

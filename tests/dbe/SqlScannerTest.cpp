@@ -22,7 +22,8 @@ TEST(SqlScanner, SingleStatementDropsTrailingSemicolonsAndRefusesASecond)
         {"semicolon in a quoted name", Dialect::Standard, "SELECT 1 AS \"a;b\"",
          "SELECT 1 AS \"a;b\""},
         {"semicolon in a trailing comment", Dialect::Standard, "SELECT 1 /* ; */", "SELECT 1"},
-        {"semicolon in an inner comment", Dialect::Standard, "SELECT /* ; */ 1", "SELECT /* ; */ 1"},
+        {"semicolon in an inner comment", Dialect::Standard, "SELECT /* ; */ 1",
+         "SELECT /* ; */ 1"},
         {"second statement", Dialect::Standard, "SELECT 1; DROP TABLE x", ""},
         {"second statement after string", Dialect::Standard, "SELECT 'a'';'; DELETE FROM x", ""},
         {"unterminated string", Dialect::Standard, "SELECT 'abc", ""},
@@ -34,7 +35,8 @@ TEST(SqlScanner, SingleStatementDropsTrailingSemicolonsAndRefusesASecond)
         {"dollar quoting", Dialect::PostgreSql, "SELECT $f$;$f$", "SELECT $f$;$f$"},
         {"bracket is no quote on PostgreSQL", Dialect::PostgreSql, "SELECT a[1]; DROP TABLE x",
          ""},
-        {"bracket quotes on SQLite", Dialect::Standard, "SELECT [a;b] FROM t", "SELECT [a;b] FROM t"},
+        {"bracket quotes on SQLite", Dialect::Standard, "SELECT [a;b] FROM t",
+         "SELECT [a;b] FROM t"},
     };
     for (const auto &row : rows) {
         QString problem;
@@ -79,7 +81,9 @@ TEST(SqlScanner, FirstKeywordSkipsCommentsAndParentheses)
 
 TEST(SqlScanner, FileNamesBecomeTableNames)
 {
-    const auto isTable = [](const QString &n) { return n.compare("clientes", Qt::CaseInsensitive) == 0; };
+    const auto isTable = [](const QString &n) {
+        return n.compare("clientes", Qt::CaseInsensitive) == 0;
+    };
     EXPECT_EQ(SqlScanner::replaceFileNames("SELECT c.nome FROM clientes.csv c", "csv", isTable),
               "SELECT c.nome FROM \"clientes\" c");
     EXPECT_EQ(SqlScanner::replaceFileNames("SELECT * FROM \"CLIENTES.CSV\"", "csv", isTable),
