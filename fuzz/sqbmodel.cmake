@@ -1,0 +1,1 @@
+vortiq_fuzzer(sqbmodel_fuzz vortiq_sqlbuilder)
