@@ -7,6 +7,7 @@
 #include "dbe/Session.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -158,9 +159,23 @@ void BM_PostgresQuery(benchmark::State &state)
     resetPeak();
     const double base = peakMiB();
     qint64 rows = 0;
+    const QString sql =
+        QStringLiteral("SELECT id, cliente, data, valor, pago, obs FROM bench_vendas");
     for (auto _ : state)
-        rows = iterate("Bench", "SELECT id, cliente, data, valor, pago, obs FROM bench_vendas");
+        rows = iterate("Bench", sql);
     report(state, rows, base);
+    // A report stopped after a few records must not wait for the rest of the rows.
+    QElapsedTimer timer;
+    timer.start();
+    {
+        vq::dbe::Query q;
+        q.setDatabaseName("Bench");
+        q.setSqlText(sql);
+        q.open();
+        for (int i = 0; i < 5; ++i)
+            q.next();
+    }
+    state.counters["close_after_5_rows_ms"] = double(timer.elapsed());
     vq::dbe::Session::instance().closeAll();
     qunsetenv("VORTIQ_DBE_CONFIG");
     QSqlQuery(setup).exec("DROP TABLE bench_vendas");

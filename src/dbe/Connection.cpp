@@ -92,13 +92,26 @@ int Connection::acquireHandle()
     if (sharesHandle() && !m_handles.isEmpty())
         return 0;
     for (int i = 0; i < m_handles.size(); ++i) {
-        if (!m_handles[i].busy) {
-            m_handles[i].busy = true;
-            return i;
+        Handle &h = m_handles[i];
+        if (h.busy)
+            continue;
+        if (!h.db.isOpen()) {
+            const QString name = h.db.connectionName();
+            h.db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            h.db = openHandle(newConnectionName());
         }
+        h.busy = true;
+        return i;
     }
     m_handles.append({openHandle(newConnectionName()), !sharesHandle()});
     return int(m_handles.size()) - 1;
+}
+
+void Connection::closeHandle(int index)
+{
+    if (index >= 0 && index < m_handles.size())
+        m_handles[index].db.close();
 }
 
 void Connection::releaseHandle(int handle)

@@ -64,8 +64,10 @@ public:
     DbeError sqlError(const QString &driverText) const;
     DbeError missingTable(const QString &table) const;
 
-    // Cursors hand back the session they ran on.
+    // Cursors hand back the session they ran on; one left in the middle of its rows is
+    // abandoned first.
     void releaseHandle(int handle);
+    virtual void abandonHandle(int handle) { Q_UNUSED(handle); }
 
 protected:
     // The statement actually sent for `sql` (local tables are loaded on the way).
@@ -83,6 +85,8 @@ protected:
     // Closes every session; for subclasses whose destructor removes what sessions use.
     void closeHandles();
     QSqlDatabase handle(int index) const { return m_handles.at(index).db; }
+    // Closes a session; the next statement that gets it opens a new one.
+    void closeHandle(int index);
     QString newConnectionName();
 
     static QString quoteStandard(const QString &name);

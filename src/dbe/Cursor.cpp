@@ -25,6 +25,9 @@ void Cursor::finish()
 {
     if (!m_query)
         return;
+    // A server would otherwise send every remaining row before the session is free again.
+    if (m_query->isActive())
+        m_connection->abandonHandle(m_handle);
     m_query.reset(); // the statement goes before its session is handed back
     m_connection->releaseHandle(m_handle);
 }
@@ -35,6 +38,7 @@ bool Cursor::fetch(QList<QVariant> &values)
         return false;
     if (!m_query->next()) {
         const QSqlError error = m_query->lastError();
+        m_query->finish();
         finish();
         if (error.isValid())
             throw m_connection->sqlError(error.text());

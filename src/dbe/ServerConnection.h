@@ -37,6 +37,8 @@ public:
 protected:
     QSqlDatabase openHandle(const QString &connectionName) override;
     bool sharesHandle() const override { return false; }
+    // Closing the session stops the server sending the rows nobody will read.
+    void abandonHandle(int handle) override { closeHandle(handle); }
     FieldDef columnDef(const QSqlQuery &query, int column) const override;
 
 private:
