@@ -180,7 +180,8 @@ QDateTime parseDateTime(const QString &text)
 
 QString dateTimeText(const QDate &date, const QTime &time)
 {
-    const QString format = time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
+    const QString format =
+        time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
     return date.toString(Qt::ISODate) + u' ' + time.toString(format);
 }
 
