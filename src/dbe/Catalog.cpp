@@ -20,10 +20,12 @@ QList<FieldDef> fieldDefs(const QString &databaseName, const QString &tableName)
 {
     auto connection = Session::instance().connection(databaseName);
     const QString table = connection->resolveTable(tableName.trimmed());
-    return connection
-        ->openCursor(QStringLiteral("SELECT * FROM ") + connection->quoteName(table)
-                     + QStringLiteral(" WHERE 1 = 0"))
-        ->fields();
+    auto cursor = connection->openCursor(QStringLiteral("SELECT * FROM ")
+                                         + connection->quoteName(table)
+                                         + QStringLiteral(" WHERE 1 = 0"));
+    QList<QVariant> none;
+    cursor->fetch(none); // reads to the end, so the session is free again at once
+    return cursor->fields();
 }
 
 QStringList fieldNames(const QString &databaseName, const QString &tableName)

@@ -95,10 +95,11 @@ int Connection::acquireHandle()
         Handle &h = m_handles[i];
         if (h.busy)
             continue;
-        if (!h.db.isOpen()) {
+        if (!h.db.isOpen()) { // abandoned mid-way, or its reopening failed
             const QString name = h.db.connectionName();
             h.db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
+            if (!name.isEmpty())
+                QSqlDatabase::removeDatabase(name);
             h.db = openHandle(newConnectionName());
         }
         h.busy = true;
@@ -162,8 +163,9 @@ std::optional<qint64> Connection::countRows(const QString &sql)
     try {
         auto cursor = openCursor(QStringLiteral("SELECT COUNT(*) FROM (\n") + checkedStatement(sql)
                                  + QStringLiteral("\n) vq_contagem"));
-        QList<QVariant> row;
+        QList<QVariant> row, after;
         if (cursor->fetch(row) && !row.isEmpty()) {
+            cursor->fetch(after); // to the end, so the session is free again at once
             bool ok = false;
             const qint64 n = row.first().toLongLong(&ok);
             if (ok)

@@ -71,8 +71,11 @@ DataSet::Execution DataSet::execute(Connection &connection) const
         return {wrapped, connection.openCursor(wrapped)};
     } catch (const DbeError &error) {
         // Blame the statement when it fails on its own, else the filter.
-        connection.openCursor(QStringLiteral("SELECT * FROM (\n") + base
-                              + QStringLiteral("\n) vq_filtro WHERE 1 = 0"));
+        QList<QVariant> none;
+        connection
+            .openCursor(QStringLiteral("SELECT * FROM (\n") + base
+                        + QStringLiteral("\n) vq_filtro WHERE 1 = 0"))
+            ->fetch(none);
         throw FilterError(QStringLiteral("Expressão de filtro inválida em %1: \"%2\"")
                               .arg(describe(), m_filter),
                           error.driverText());
