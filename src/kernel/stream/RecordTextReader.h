@@ -25,6 +25,8 @@ public:
     StreamValue readValue();
     // Fails unless only blanks remain.
     void expectEnd();
+    // The line of what comes next (for callers' own messages).
+    int line() { return peek().line; }
 
     // One or more records and nothing else.
     static std::vector<ObjectRecord> readRecords(const QString &text);
