@@ -3,6 +3,7 @@
 #include "app/cli/CliCommand.h"
 #include "barcode/BarcodeCommand.h"
 #include "dbe/CliCommands.h"
+#include "document/ReportFileCommands.h"
 #include "engine/expr/EvalCommand.h"
 #include "sqlbuilder/SqbCliCommand.h"
 
@@ -33,6 +34,8 @@ const Command commands[] = {
     {"tables", "tables DATABASE [--system] [--extensions]", vq::dbe::tablesCommand},
     {"fields", "fields DATABASE TABLE", vq::dbe::fieldsCommand},
     {"sqlbuilder", "sqlbuilder MODEL.qb", vq::sqlBuilderCommand},
+    {"dump", "dump FILE.rpt", vq::dumpReportCommand},
+    {"build", "build FILE.txt -o FILE.rpt", vq::buildReportCommand},
     {nullptr, nullptr, nullptr},
 };
 
