@@ -72,10 +72,11 @@ QList<DefinedProperty> TVQCustomLabel::definedProperties()
 
 void TVQCustomLabel::loaded()
 {
-    TVQPrintable::loaded();
+    // Still reading: the stored size must not make the element fit its text again.
     if (m_pendingFontSize > 0)
         font()->setSize(m_pendingFontSize);
     m_pendingFontSize = 0;
+    TVQPrintable::loaded();
 }
 
 void TVQCustomLabel::setAlignment(TextAlignment value)

@@ -1,5 +1,6 @@
 #include "engine/TVQDBImage.h"
 
+#include "dbe/DataSet.h"
 #include "engine/DesignPlaceholder.h"
 
 namespace vq {
@@ -48,7 +49,7 @@ void TVQDBImage::setDataField(const QString &value)
     invalidate();
 }
 
-void TVQDBImage::setDataSet(Component *dataSet)
+void TVQDBImage::setDataSet(dbe::DataSet *dataSet)
 {
     if (m_dataSet.set(this, dataSet))
         invalidate();

@@ -5,6 +5,10 @@
 
 namespace vq {
 
+namespace dbe {
+class DataSet;
+}
+
 // A data image: prints the picture held in a field of its dataset. A new one is 105 by 105
 // pixels and centres its picture. The design surface shows the field name in brackets.
 class TVQDBImage : public TVQPrintable
@@ -22,8 +26,8 @@ public:
     const QString &dataField() const { return m_dataField; }
     void setDataField(const QString &value);
     // Never stored: the document binds it again after reading.
-    Component *dataSet() const { return m_dataSet.get(); }
-    void setDataSet(Component *dataSet);
+    dbe::DataSet *dataSet() const { return m_dataSet.get(); }
+    void setDataSet(dbe::DataSet *dataSet);
     bool stretch() const { return m_stretch; }
     void setStretch(bool value);
 
@@ -35,7 +39,7 @@ protected:
 private:
     bool m_center = true;
     QString m_dataField;
-    ComponentLink<Component> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet;
     bool m_stretch = false;
 };
 

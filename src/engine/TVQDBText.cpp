@@ -1,5 +1,7 @@
 #include "engine/TVQDBText.h"
 
+#include "dbe/DataSet.h"
+
 namespace vq {
 
 TVQDBText::TVQDBText(Component *owner) : TVQCustomLabel(owner) {}
@@ -26,7 +28,7 @@ const ClassInfo &TVQDBText::staticClassInfo()
     return info;
 }
 
-void TVQDBText::setDataSet(Component *dataSet)
+void TVQDBText::setDataSet(dbe::DataSet *dataSet)
 {
     if (m_dataSet.set(this, dataSet))
         invalidate();

@@ -5,6 +5,10 @@
 
 namespace vq {
 
+namespace dbe {
+class DataSet;
+}
+
 // A data text: prints a field of its dataset. On the design surface it shows the field name
 // in brackets ("[NOME]"), or its caption while no field is chosen.
 class TVQDBText : public TVQCustomLabel
@@ -18,8 +22,8 @@ public:
     const ClassInfo &classInfo() const override { return staticClassInfo(); }
 
     // Never stored: the document binds it again after reading.
-    Component *dataSet() const { return m_dataSet.get(); }
-    void setDataSet(Component *dataSet);
+    dbe::DataSet *dataSet() const { return m_dataSet.get(); }
+    void setDataSet(dbe::DataSet *dataSet);
     const QString &dataField() const { return m_dataField; }
     void setDataField(const QString &value);
     const QString &mask() const { return m_mask; }
@@ -29,7 +33,7 @@ public:
     void notification(Component *component, Operation operation) override;
 
 private:
-    ComponentLink<Component> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet;
     QString m_dataField;
     QString m_mask;
 };

@@ -1,5 +1,6 @@
 #include "engine/TVQReport.h"
 
+#include "dbe/DataSet.h"
 #include "engine/CommonProperties.h"
 #include "engine/ReportUnits.h"
 #include "engine/TVQBand.h"
@@ -107,6 +108,8 @@ void TVQReport::setMeasurementDefaults(QLocale::MeasurementSystem system)
     m_page.setLeftMargin(margin);
     m_page.setRightMargin(margin);
 }
+
+void TVQReport::setDataSet(dbe::DataSet *dataSet) { m_dataSet.set(this, dataSet); }
 
 void TVQReport::setUnits(ReportUnit value) { m_units = value; }
 

@@ -15,6 +15,10 @@
 
 namespace vq {
 
+namespace dbe {
+class DataSet;
+}
+
 class TVQCustomBand;
 class TVQGroup;
 
@@ -42,8 +46,8 @@ public:
     TVQFrame *frame() { return &m_frame; }
     TVQBands *bands() { return &m_bands; }
     // Never stored: the document binds it again after reading.
-    Component *dataSet() const { return m_dataSet.get(); }
-    void setDataSet(Component *dataSet) { m_dataSet.set(this, dataSet); }
+    dbe::DataSet *dataSet() const { return m_dataSet.get(); }
+    void setDataSet(dbe::DataSet *dataSet);
     StringList *description() { return &m_description; }
     TVQFunctionList *functions() { return &m_functions; }
     const TVQFunctionList *constFunctions() const { return &m_functions; }
@@ -97,7 +101,7 @@ private:
 
     TVQFrame m_frame;
     TVQBands m_bands;
-    ComponentLink<Component> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet;
     StringList m_description;
     TVQFunctionList m_functions;
     int m_options = FirstPageHeader | LastPageFooter;

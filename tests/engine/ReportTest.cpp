@@ -1,5 +1,6 @@
 #include "ReportFixture.h"
 
+#include "dbe/Query.h"
 #include "engine/ReportClasses.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQChart.h"
@@ -201,7 +202,7 @@ TEST_F(TextElements, AutoSizeTakesTheTextWidthKeepingTheAlignedEdge)
 
 TEST_F(TextElements, DataAwareElementsDropAFreedDataSet)
 {
-    auto *dataSet = new Component;
+    auto *dataSet = new dbe::Query;
     auto *text = add<TVQDBText>(detail);
     auto *image = add<TVQDBImage>(detail);
     text->setDataSet(dataSet);

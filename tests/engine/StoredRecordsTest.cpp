@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 #include "StoredEntries.h"
 
+#include "dbe/Query.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQChart.h"
 #include "engine/TVQDBChart.h"
@@ -127,7 +128,7 @@ class WrittenRecords : public ReportFixture
 protected:
     WrittenRecords() { dataSet.setName("Query1"); }
 
-    Component dataSet; // a document's dataset: owned outside the report
+    dbe::Query dataSet; // a document's dataset: owned outside the report
 };
 
 // What a record holds, element by element, for the cases where a wrong write rule would lose
