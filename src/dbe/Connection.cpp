@@ -89,8 +89,6 @@ QString Connection::newConnectionName()
 
 int Connection::acquireHandle()
 {
-    if (sharesHandle() && !m_handles.isEmpty())
-        return 0;
     for (int i = 0; i < m_handles.size(); ++i) {
         Handle &h = m_handles[i];
         if (h.busy)
@@ -105,7 +103,7 @@ int Connection::acquireHandle()
         h.busy = true;
         return i;
     }
-    m_handles.append({openHandle(newConnectionName()), !sharesHandle()});
+    m_handles.append({openHandle(newConnectionName()), true});
     return int(m_handles.size()) - 1;
 }
 

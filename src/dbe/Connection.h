@@ -22,7 +22,10 @@ class Cursor;
 
 // One open database: what datasets and catalogue calls on the same database share. The
 // session makes and keeps them; cursors and open datasets hold them while they need them.
-// Statements run on read-only sessions: a report's SQL or filter never changes data.
+// Statements run on read-only sessions, one per running statement (kept for reuse): a
+// report's SQL or filter never changes data, and each statement sees the data as it is when
+// it starts (a server's rows, a local table loaded again) rather than as an earlier,
+// still-running statement on the same session saw it.
 class Connection : public std::enable_shared_from_this<Connection>
 {
 public:
@@ -76,8 +79,6 @@ protected:
     virtual DbeError statementError(const QString &driverText) const;
     // Opens a new read-only session under the given Qt connection name. Throws DbeError.
     virtual QSqlDatabase openHandle(const QString &connectionName) = 0;
-    // One session serves every cursor (SQLite); servers need one per running statement.
-    virtual bool sharesHandle() const { return true; }
     virtual FieldDef columnDef(const QSqlQuery &query, int column) const = 0;
 
     // A session for a new statement: a free one, or a new one. Throws DbeError.

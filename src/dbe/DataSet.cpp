@@ -95,6 +95,7 @@ void DataSet::start(Execution execution)
     m_window.clear();
     m_windowStart = 0;
     m_count.reset();
+    m_current = -1;
     m_current = fetchNext() ? 0 : -1;
     m_bof = true;
     m_eof = m_current < 0;

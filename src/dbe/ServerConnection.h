@@ -11,7 +11,7 @@ namespace vq::dbe {
 // (other keys go to the driver as connection options; for ODBC the path is the data source).
 // The password never lives in the alias: it comes from the environment (PGPASSWORD, read by
 // the client library) or from the session's password provider when the server asks for one.
-// Every running statement gets its own server session, all of them read-only.
+// All sessions are read-only.
 class ServerConnection : public Connection
 {
 public:
@@ -36,7 +36,6 @@ public:
 
 protected:
     QSqlDatabase openHandle(const QString &connectionName) override;
-    bool sharesHandle() const override { return false; }
     // Closing the session stops the server sending the rows nobody will read.
     void abandonHandle(int handle) override { closeHandle(handle); }
     FieldDef columnDef(const QSqlQuery &query, int column) const override;

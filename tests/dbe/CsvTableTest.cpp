@@ -220,3 +220,32 @@ TEST_F(CsvTableTest, BrokenFileMattersOnlyToStatementsThatUseItsTable)
     q.setSqlText("SELECT * FROM T");
     EXPECT_THROW(q.open(), DbeError);
 }
+
+TEST_F(CsvTableTest, OpenDatasetKeepsReadingWhileItsFileIsLoadedAgain)
+{
+    QByteArray rows = "N\n";
+    for (int i = 1; i <= 3000; ++i)
+        rows += QByteArray::number(i) + '\n';
+    const QString folder = makeFolder("r", {{"T.csv", rows}});
+    Table reading;
+    reading.setDatabaseName(folder);
+    reading.setTableName("T");
+    reading.open();
+    reading.next();
+    writeFile(folder + "/T.csv", "N\n42\n");
+    Query other;
+    other.setDatabaseName(folder);
+    other.setSqlText("SELECT N FROM T");
+    other.open(); // loads the new file while `reading` is half-way
+    EXPECT_EQ(other.field(0)->value(), QVariant(qint64(42)));
+    // The pass under way finishes on the rows it started with...
+    qint64 count = 0;
+    for (reading.first(); !reading.eof(); reading.next())
+        ++count;
+    EXPECT_EQ(count, 3000);
+    // ...and the next one reads the new file.
+    reading.close();
+    reading.open();
+    EXPECT_EQ(reading.field(0)->value(), QVariant(qint64(42)));
+    EXPECT_EQ(reading.recordCount(), 1);
+}
