@@ -1,0 +1,239 @@
+#include "document/TfrmDoc.h"
+
+#include "dbe/DataSet.h"
+#include "dbe/Query.h"
+#include "designer/TDesignPanel.h"
+#include "designer/TDesigner.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentRunState.h"
+#include "document/FilterPage.h"
+#include "document/SqlPage.h"
+#include "engine/TNotifyReport.h"
+#include "engine/TVQDBImage.h"
+#include "engine/TVQDBText.h"
+#include "kernel/VortiqError.h"
+#include "widgets/Messages.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vq {
+
+TfrmDoc::TfrmDoc(DocumentHost &host, QWidget *parent)
+    : QWidget(parent), m_host(host), m_pages(new QTabWidget(this)),
+      m_designPanel(new TDesignPanel), m_filterPage(new FilterPage(host.documentState())),
+      m_sqlPage(new SqlPage)
+{
+    setObjectName(QStringLiteral("frmDoc"));
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_designPanel->setObjectName(QStringLiteral("DesignPanel1"));
+    m_pages->addTab(m_designPanel, QStringLiteral("Desenho"));
+    m_pages->addTab(m_filterPage, QStringLiteral("Filtrar Registro"));
+    m_pages->addTab(m_sqlPage, QStringLiteral("SQL"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+    resize(494, 294);
+
+    m_filterPage->onApply = [this](const QString &text) { applyFilter(text); };
+    m_filterPage->onEdited = [this] { markModified(); };
+    m_sqlPage->onRun = [this] { runSql(); };
+
+    m_report = std::make_unique<TNotifyReport>();
+    m_report->setName(QStringLiteral("Report"));
+    m_report->setOnNotify([this](TNotifyReport *, Component *c, Operation op) {
+        reportNotified(c, op);
+    });
+    m_report->setPrintIfEmpty(true);
+    m_report->setDesigning(true);
+    setupDesigner();
+
+    DocumentRunState &state = host.documentState();
+    setWindowTitle(QStringLiteral("Documento%1").arg(state.documentCounter));
+    ++state.documentCounter;
+}
+
+TfrmDoc::~TfrmDoc()
+{
+    m_designer->selection().clear();
+    m_designer->setActive(false);
+    m_sqlPage->showDataSet(nullptr);
+    m_report.reset();
+    m_host.documentDestroyed(*this);
+    m_dataSet.reset();
+}
+
+void TfrmDoc::setupDesigner()
+{
+    m_designer = std::make_unique<TDesigner>();
+    m_designer->setName(QStringLiteral("Designer1"));
+    m_designer->setDesignPanel(m_designPanel);
+    m_designer->setPopupMenu(m_host.contextMenu());
+    m_designer->setClipboardFormat(QStringLiteral("Vortiq Designer"));
+    m_designer->onChange = [this](TDesigner *) {
+        m_host.documentChanged(*this);
+        markModified();
+    };
+    m_designer->onChangeSelection = [this](TDesigner *) { syncSelection(); };
+    m_designer->onComponentInserting = [this](TDesigner *, const ClassInfo *&componentClass) {
+        componentClass = m_host.paletteClass(componentClass);
+    };
+    m_designer->onComponentInserted = [this](TDesigner *) { m_host.resetPalette(); };
+    m_designer->onError = [this](TDesigner *, const VortiqError &error) {
+        m_host.messages().error(error.message());
+    };
+    m_designer->setDesignedRoot(m_report.get());
+    m_designer->setActive(true);
+}
+
+void TfrmDoc::setDataSet(std::unique_ptr<dbe::DataSet> dataSet)
+{
+    m_sqlPage->showDataSet(nullptr);
+    m_dataSet = std::move(dataSet);
+    m_report->setDataSet(m_dataSet.get());
+    for (Component *c : m_report->components())
+        bindElement(c);
+    m_filterPage->setFieldNames(m_dataSet && m_dataSet->isActive() ? m_dataSet->fieldNames()
+                                                                   : QStringList());
+    m_sqlPage->showDataSet(m_dataSet.get());
+}
+
+void TfrmDoc::bindElement(Component *component)
+{
+    if (auto *text = dynamic_cast<TVQDBText *>(component))
+        text->setDataSet(m_dataSet.get());
+    else if (auto *image = dynamic_cast<TVQDBImage *>(component))
+        image->setDataSet(m_dataSet.get());
+    else if (component->classInfo().className() == QLatin1String("TVQZuzeBarcode"))
+        component->setPropertyValue(QStringLiteral("DataSet"),
+                                    QVariant::fromValue<Component *>(m_dataSet.get()));
+}
+
+void TfrmDoc::reportNotified(Component *component, Operation operation)
+{
+    if (operation == Operation::Insert) {
+        bindElement(component);
+        m_host.documentElementsChanged(*this);
+    } else {
+        m_host.documentElementRemoved(*this, component);
+    }
+}
+
+void TfrmDoc::markModified()
+{
+    m_modified = true;
+}
+
+void TfrmDoc::applyFilter(const QString &filterText)
+{
+    auto *query = dynamic_cast<dbe::Query *>(m_dataSet.get());
+    if (m_dataSet) {
+        m_dataSet->setFiltered(true);
+        m_dataSet->setFilter(filterText);
+    }
+    if (query)
+        runSql();
+}
+
+void TfrmDoc::runSql()
+{
+    auto *query = dynamic_cast<dbe::Query *>(m_dataSet.get());
+    if (!query)
+        return;
+    query->close();
+    query->setSqlText(m_sqlPage->sqlText());
+    query->open();
+    m_filterPage->setFieldNames(query->fieldNames());
+}
+
+void TfrmDoc::formActivate()
+{
+    m_host.documentActivated(*this);
+    syncSelection();
+    m_host.syncZoomCombo(false);
+    m_filterPage->refreshHeaders();
+}
+
+void TfrmDoc::syncSelection()
+{
+    QList<Component *> selected;
+    m_designer->selection().getList(selected);
+    m_host.documentSelectionChanged(*this, selected);
+}
+
+bool TfrmDoc::queryClose()
+{
+    DocumentRunState &state = m_host.documentState();
+    bool closes = true;
+    if (m_modified) {
+        const QString text = QStringLiteral("Savar documentos \"%1\"?").arg(windowTitle());
+        switch (m_host.messages().ask(text, true)) {
+        case Messages::Answer::Cancel:
+            closes = false;
+            break;
+        case Messages::Answer::Yes:
+            if (!m_fileName.isEmpty())
+                m_host.saveDocument(*this);
+            else
+                closes = m_host.saveDocumentAs(*this);
+            break;
+        case Messages::Answer::No:
+            break;
+        }
+    }
+    state.closeAccepted = closes;
+    if (closes)
+        m_host.syncZoomCombo(true);
+    return closes;
+}
+
+void TfrmDoc::closeEvent(QCloseEvent *event)
+{
+    bool closes = false;
+    try {
+        closes = queryClose();
+    } catch (const VortiqError &error) {
+        // A failed save keeps the window and stops a running close-all.
+        m_host.documentState().closeAccepted = false;
+        m_host.messages().error(error.message());
+    }
+    if (closes)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfrmDoc::canCut() const
+{
+    return m_designer->isActive() && m_designer->canCut();
+}
+
+bool TfrmDoc::canCopy() const
+{
+    return m_designer->isActive() && m_designer->canCopy();
+}
+
+bool TfrmDoc::canPaste() const
+{
+    return m_designer->isActive() && m_designer->canPaste();
+}
+
+int TfrmDoc::selectionCount() const
+{
+    return m_designer->selection().count();
+}
+
+bool TfrmDoc::isReportSelected() const
+{
+    return m_designer->selection().current() == m_report.get();
+}
+
+std::optional<bool> TfrmDoc::currentControlEnabled() const
+{
+    if (auto *control = dynamic_cast<Control *>(m_designer->selection().current()))
+        return control->isEnabled();
+    return std::nullopt;
+}
+
+} // namespace vq
