@@ -108,9 +108,8 @@ TEST(Report, NotifyReportTellsItsHandlerAfterItsOwnHandling)
 
 TEST(Report, RegistersTheReportClassesInOrderWithTheBarcodeHook)
 {
-    static const ClassInfo barcode("TVQZuzeBarcode", &TVQPrintable::staticClassInfo());
-    registerReportClasses(&barcode);
-    registerReportClasses(&barcode);
+    const ClassInfo &barcode = registerTestClasses();
+    registerReportClasses(&barcode); // a second time changes nothing
     QStringList names;
     for (const ClassInfo *info : ClassRegistry::instance().classes())
         names << info->className();

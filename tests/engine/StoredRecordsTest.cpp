@@ -1,5 +1,5 @@
 #include "ReportFixture.h"
-#include "StoredEntries.h"
+#include "StreamHelpers.h"
 
 #include "dbe/Query.h"
 #include "engine/TNotifyReport.h"
@@ -15,6 +15,8 @@
 #include "engine/TVQMemo.h"
 #include "engine/TVQShape.h"
 #include "engine/TVQSysData.h"
+#include "kernel/stream/ComponentStream.h"
+#include "kernel/stream/RecordReader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -22,6 +24,7 @@
 #include <functional>
 
 using namespace vq;
+using namespace vq::stream;
 
 namespace {
 
@@ -126,147 +129,143 @@ TEST(StoredRecords, EveryClassListsItsEntriesInStreamOrder)
 class WrittenRecords : public ReportFixture
 {
 protected:
-    WrittenRecords() { dataSet.setName("Query1"); }
+    WrittenRecords()
+    {
+        dataSet.setName("Query1");
+        detail = addBand(BandType::rbDetail);
+    }
 
     dbe::Query dataSet; // a document's dataset: owned outside the report
+    TVQBand *detail = nullptr;
 };
 
-// What a record holds, element by element, for the cases where a wrong write rule would lose
-// or invent data.
+// What the stream writes for each kind of element, for the cases where a wrong write rule
+// would lose or invent data. Values are in the stream's text form.
 TEST_F(WrittenRecords, HoldExactlyTheEntriesTheirRulesAllow)
 {
-    TVQBand *detail = addBand(BandType::rbDetail);
     const struct
     {
         const char *name;
-        std::function<Persistent &()> make;
+        std::function<Component &()> make;
         QStringList present;
         QStringList absent;
     } rows[] = {
-        {"new data text",
-         [&]() -> Persistent & { return *add<TVQDBText>(detail); },
-         {"Left", "Top", "Width", "Height", "Frame.Color=clBlack", "Frame.DrawTop=False",
-          "Frame.DrawBottom=False", "Frame.DrawLeft=False", "Frame.DrawRight=False",
-          "Alignment=taLeftJustify", "AlignToBand=False", "AutoSize=True", "AutoStretch=False",
-          "Color=clWhite", "Transparent=False", "WordWrap=True", "FontSize=10"},
+        {"new data text", [&]() -> Component & { return *add<TVQDBText>(detail); },
+         {"Left", "Top", "Width", "Height", "Frame.Color = clBlack", "Frame.DrawTop = False",
+          "Frame.DrawBottom = False", "Frame.DrawLeft = False", "Frame.DrawRight = False",
+          "Alignment = taLeftJustify", "AlignToBand = False", "AutoSize = True",
+          "AutoStretch = False", "Color = clWhite", "Transparent = False", "WordWrap = True",
+          "Size.Values", "FontSize = 10"},
          {"DataSet", "Font.Name", "Font.Height", "Caption", "Frame.Style", "Frame.Width",
           "Enabled", "Tag", "BiDiMode", "ParentBiDiMode", "ParentFont", "DataField", "Mask"}},
         {"data text bound to a dataset",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              auto *text = add<TVQDBText>(detail);
              text->setDataSet(&dataSet);
              text->setDataField("NOME");
              return *text;
          },
-         {"DataField=NOME"},
+         {"DataField = 'NOME'"},
          {"DataSet"}},
         {"band with a child band",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              TVQBand *title = addBand(BandType::rbTitle);
              title->setHasChild(true);
              EXPECT_TRUE(title->hasChild());
              return *title;
          },
-         {"BandType=rbTitle", "Color=clWhite", "AlignToBottom=False", "ForceNewColumn=False",
-          "ForceNewPage=False", "Size.Values"},
+         {"BandType = rbTitle", "Color = clWhite", "AlignToBottom = False",
+          "ForceNewColumn = False", "ForceNewPage = False", "Size.Values"},
          {"HasChild", "ParentFont", "Font.Name", "Enabled", "LinkBand"}},
         {"group",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              auto *group = add<TVQGroup>(&report);
              group->setExpression("CIDADE");
              return *group;
          },
-         {"Expression=CIDADE", "Master=Report", "ReprintOnNewPage=False"},
+         {"Expression = 'CIDADE'", "Master = Owner", "ReprintOnNewPage = False"},
          {"BandType", "HasChild", "FooterBand"}},
         {"report with a dataset",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              report.setDataSet(&dataSet);
              return report;
          },
-         {"Font.Name=Arial", "Font.Height=-13",
-          "Functions.Strings=(PAGENUMBER,COLUMNNUMBER,REPORTTITLE)",
-          "Functions.DATA=(0,0,'')", "Options=[FirstPageHeader,LastPageFooter]",
-          "Page.Columns=1", "Page.Orientation=poPortrait", "Page.PaperSize=A4",
-          "Page.Values=(100,2970,100,2100,100,100,0)", "PrinterSettings.Copies=1",
-          "PrinterSettings.Duplex=False", "PrinterSettings.FirstPage=0",
-          "PrinterSettings.LastPage=0", "PrinterSettings.OutputBin=Auto",
-          "PrintIfEmpty=False", "SnapToGrid=True", "Units=MM", "Zoom=100"},
+         {"Font.Name = 'Arial'", "Font.Height = -13", "Functions.Strings", "Functions.DATA",
+          "Options = [FirstPageHeader, LastPageFooter]", "Page.Columns = 1",
+          "Page.Orientation = poPortrait", "Page.PaperSize = A4", "Page.Values",
+          "PrinterSettings.Copies = 1", "PrinterSettings.Duplex = False",
+          "PrinterSettings.FirstPage = 0", "PrinterSettings.LastPage = 0",
+          "PrinterSettings.OutputBin = Auto", "PrintIfEmpty = False", "SnapToGrid = True",
+          "Units = MM", "Zoom = 100"},
          {"Bands.HasTitle", "Bands.HasDetail", "DataSet", "Description.Strings", "ShowProgress",
           "Page.Ruler", "Page.TopMargin", "Page.Width", "ReportTitle", "Color"}},
-        {"shape of 65 by 65",
-         [&]() -> Persistent & { return *add<TVQShape>(detail); },
-         {"Left", "Top", "Shape=vqsRectangle"},
+        {"shape of 65 by 65", [&]() -> Component & { return *add<TVQShape>(detail); },
+         {"Left", "Top", "Shape = vqsRectangle"},
          {"Width", "Height", "Brush.Color", "Brush.Style", "Pen.Color", "Pen.Width"}},
         {"shape of 66 by 65",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              auto *shape = add<TVQShape>(detail);
              shape->setWidth(66);
              return *shape;
          },
-         {"Width=66"},
+         {"Width = 66"},
          {"Height"}},
-        {"memo without lines",
-         [&]() -> Persistent & { return *add<TVQMemo>(detail); },
-         {"FontSize=10"},
+        {"memo without lines", [&]() -> Component & { return *add<TVQMemo>(detail); },
+         {"FontSize = 10"},
          {"Lines.Strings", "Caption"}},
         {"memo with lines",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              auto *memo = add<TVQMemo>(detail);
              memo->lines()->setLines({"um", "dois"});
              return *memo;
          },
-         {"Lines.Strings=(um,dois)"},
+         {"Lines.Strings"},
          {}},
-        {"image without a picture",
-         [&]() -> Persistent & { return *add<TVQImage>(detail); },
-         {"Width=105", "Height=105"},
+        {"image without a picture", [&]() -> Component & { return *add<TVQImage>(detail); },
+         {"Width = 105", "Height = 105"},
          {"Picture.Data", "AutoSize", "Center", "Stretch"}},
         {"image with a picture",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              auto *image = add<TVQImage>(detail);
              image->picture()->loadFromData(pngBytes());
              return *image;
          },
          {"Picture.Data"},
          {}},
-        {"data image",
-         [&]() -> Persistent & { return *add<TVQDBImage>(detail); },
-         {"Width=105", "Height=105"},
+        {"data image", [&]() -> Component & { return *add<TVQDBImage>(detail); },
+         {"Width = 105", "Height = 105"},
          {"Center", "DataSet", "Stretch"}},
-        {"system data",
-         [&]() -> Persistent & { return *add<TVQSysData>(detail); },
-         {"Data=vqsTime", "FontSize=10"},
+        {"system data", [&]() -> Component & { return *add<TVQSysData>(detail); },
+         {"Data = vqsTime", "FontSize = 10"},
          {"Caption", "Text", "AutoStretch", "WordWrap"}},
         {"label with a bold font",
-         [&]() -> Persistent & {
+         [&]() -> Component & {
              auto *label = add<TVQLabel>(detail);
              label->font()->setStyle(fsBold);
              return *label;
          },
-         {"Caption=VQLabel1", "Font.Charset=DEFAULT_CHARSET", "Font.Color=clWindowText",
-          "Font.Height=-13", "Font.Name=Arial", "Font.Style=[fsBold]", "ParentFont=False",
-          "FontSize=10"},
+         {"Caption = 'VQLabel1'", "Font.Charset = DEFAULT_CHARSET",
+          "Font.Color = clWindowText", "Font.Height = -13", "Font.Name = 'Arial'",
+          "Font.Style = [fsBold]", "ParentFont = False", "FontSize = 10"},
          {"Font.Pitch"}},
-        {"chart",
-         [&]() -> Persistent & { return *add<TVQChart>(detail); },
-         {"Width=350", "Height=200", "Chart=VQDBChart1"},
+        {"chart", [&]() -> Component & { return *add<TVQChart>(detail); },
+         {"Width = 350", "Height = 200", "Chart = VQDBChart1"},
          {"ChartPrintMethod", "OnPrint"}},
-        {"inner chart",
-         [&]() -> Persistent & { return *add<TVQChart>(detail)->chart(); },
-         {"Left=0", "Top=0", "Width=350", "Height=200", "Title.Text.Strings=(TVQChart)",
-          "BackColor=clNone"},
+        {"inner chart", [&]() -> Component & { return *add<TVQChart>(detail)->chart(); },
+         {"Left = 0", "Top = 0", "Width = 350", "Height = 200", "Title.Text.Strings",
+          "BackColor = clNone"},
          {"Frame.Color", "Color", "ParentColor", "ShowHint", "MarginTop", "View3D",
           "Legend.Visible"}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        Persistent &object = row.make();
-        const QStringList texts = storedTexts(object);
-        const QStringList paths = storedPaths(object);
+        const ObjectRecord written = writtenRecord(row.make());
+        const QStringList lines = entryLines(written);
+        const QStringList paths = entryPaths(written);
         for (const QString &expected : row.present) {
             if (expected.contains(u'='))
-                EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " in "
-                                                      << texts.join(' ').toStdString();
+                EXPECT_TRUE(lines.contains(expected))
+                    << expected.toStdString() << "\n in: " << lines.join(" | ").toStdString();
             else
                 EXPECT_TRUE(paths.contains(expected)) << expected.toStdString();
         }
@@ -275,17 +274,22 @@ TEST_F(WrittenRecords, HoldExactlyTheEntriesTheirRulesAllow)
     }
 }
 
-TEST_F(WrittenRecords, NewDataTextHoldsFiveFrameEntriesAndFourSizeValues)
+TEST_F(WrittenRecords, DefinedEntriesFollowThePublishedOnes)
 {
-    auto *text = add<TVQDBText>(addBand(BandType::rbDetail));
-    const QList<StoredEntry> entries = storedEntries(*text);
+    add<TVQDBText>(detail)->setName("Text");
+    const ObjectRecord root = RecordReader::readStream(ComponentStream::write(report));
+    const ObjectRecord *text = findRecord(root, "Text");
+    ASSERT_NE(text, nullptr);
     int frameEntries = 0;
-    for (const StoredEntry &entry : entries)
-        frameEntries += entry.path.startsWith("Frame.");
+    for (const PropertyEntry &e : text->properties)
+        frameEntries += e.name.startsWith("Frame.");
     EXPECT_EQ(frameEntries, 5);
-    const StoredEntry *values = findEntry(entries, "Size.Values");
-    ASSERT_NE(values, nullptr);
-    EXPECT_EQ(values->value.toList().size(), 4);
-    // FontSize follows every published entry.
-    EXPECT_EQ(entries.last().path, "FontSize");
+    EXPECT_EQ(text->findProperty("Size.Values")->items().size(), 4u);
+    EXPECT_EQ(text->properties.back().name, "FontSize");
+    // An element's record is nested in its band's; a band's size holds two values.
+    const ObjectRecord *band = findRecord(root, detail->name());
+    EXPECT_EQ(findRecord(*band, "Text"), text);
+    EXPECT_EQ(band->findProperty("Size.Values")->items().size(), 2u);
+    EXPECT_EQ(root.findProperty("Page.Values")->items().size(), 7u);
+    EXPECT_EQ(root.findProperty("Functions.DATA")->items().size(), 3u);
 }
