@@ -84,6 +84,7 @@ void TDesignPanel::scrollContentsBy(int, int)
 void TDesignPanel::setEngine(TDsgEngine *engine)
 {
     m_engine = engine;
+    m_surface->m_engine = engine;
     updateScrollRange();
     m_surface->update();
 }

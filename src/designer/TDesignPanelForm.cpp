@@ -17,11 +17,6 @@ TDesignPanelForm::TDesignPanelForm(TDesignPanel *panel) : QWidget(panel), m_pane
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TDsgEngine *TDesignPanelForm::engine() const
-{
-    return m_panel->engine();
-}
-
 bool TDesignPanelForm::event(QEvent *event)
 {
     if (TDsgEngine *e = engine(); e && e->route(event))

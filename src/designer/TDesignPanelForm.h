@@ -21,7 +21,8 @@ public:
     explicit TDesignPanelForm(TDesignPanel *panel);
 
     TDesignPanel *panel() const { return m_panel; }
-    TDsgEngine *engine() const;
+    // The engine of the designer using the panel, or nullptr.
+    TDsgEngine *engine() const { return m_engine; }
     const DsgGridBrush &gridBrush() const { return m_gridBrush; }
 
 protected:
@@ -30,12 +31,17 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    friend class TDesignPanel;
+
     void paintControl(QPainter &painter, const Control *control, QPoint origin, QRect clip,
                       QRect dirty) const;
     void paintHandles(QPainter &painter, TDsgEngine &engine, QRect dirty) const;
     void paintFeedback(QPainter &painter, TDsgEngine &engine) const;
 
     TDesignPanel *m_panel;
+    // Kept here, not asked of the panel: the surface still gets events (focus) while the
+    // panel is being destroyed.
+    TDsgEngine *m_engine = nullptr;
     DsgGridBrush m_gridBrush;
 };
 

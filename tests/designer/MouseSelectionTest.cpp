@@ -355,7 +355,8 @@ TEST_F(DesignerTest, RightClickSelectsAndOpensTheContextMenu)
     menu.hide();
 
     designer->selectComponents({band});
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                              surface()->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(surface(), &request);
     EXPECT_EQ(asked.value(1), QPoint(-1, -1));
     ASSERT_TRUE(menu.isVisible());
