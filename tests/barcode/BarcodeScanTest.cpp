@@ -1,8 +1,5 @@
+#include "ZbarScan.h"
 #include "barcode/TZuzeBarcode.h"
-
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,25 +21,9 @@ class ScanTest : public testing::TestWithParam<ScanCase>
 {
 };
 
-// Decodes with zbarimg: the symbols it finds, sorted, separated by spaces.
-QString scan(const QString &file)
-{
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--nodbus"), QStringLiteral("-q"), QStringLiteral("--raw"),
-                QStringLiteral("-Sean2.enable"), QStringLiteral("-Sean5.enable"),
-                QStringLiteral("-Supca.enable"), file});
-    if (!zbar.waitForFinished(30000))
-        return QStringLiteral("<zbarimg did not finish>");
-    QStringList symbols = QString::fromLatin1(zbar.readAllStandardOutput())
-                              .split(u'\n', Qt::SkipEmptyParts);
-    symbols.sort();
-    return symbols.join(u' ');
-}
-
 TEST_P(ScanTest, ZbarReadsTheEncodedText)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+    if (!hasZbar())
         GTEST_SKIP() << "zbarimg is not installed (Debian package zbar-tools)";
     const ScanCase &c = GetParam();
     TZuzeBarcode barcode;
@@ -53,11 +34,8 @@ TEST_P(ScanTest, ZbarReadsTheEncodedText)
     barcode.setDensity(2);
     const QImage bitmap = barcode.renderBitmap();
     ASSERT_TRUE(barcode.isEncoded());
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("symbol.png"));
-    ASSERT_TRUE(bitmap.save(file, "PNG"));
-    EXPECT_EQ(scan(file), QString::fromLatin1(c.decoded)) << "working text "
-                                                          << barcode.workText().toStdString();
+    EXPECT_EQ(zbarScan(bitmap), QString::fromLatin1(c.decoded))
+        << "working text " << barcode.workText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
