@@ -14,6 +14,7 @@ start_test_postgres() {
   fi
   local as=()
   base=$(mktemp -d /tmp/vortiq-pg.XXXXXX)
+  export VORTIQ_TEST_PG_BASE=$base # stop_test_postgres removes it
   if [ "$(id -u)" -eq 0 ]; then # initdb refuses root
     chown postgres:postgres "$base"
     as=(runuser -u postgres --)
@@ -26,11 +27,17 @@ start_test_postgres() {
     "${as[@]}" sed -i '1i local all vortiq_senha scram-sha-256' "$base/data/pg_hba.conf" &&
     "${as[@]}" "$bin/pg_ctl" -D "$base/data" -l "$base/server.log" -w -t 30 \
       -o "-p $port -k $base/sock -c listen_addresses='' -F" start >/dev/null; }; then
-    echo "test-services: PostgreSQL did not start (logs in $base); its tests will be skipped" >&2
+    echo "test-services: PostgreSQL did not start; its tests will be skipped" >&2
+    cat "$base/initdb.log" "$base/server.log" >&2 2>/dev/null || true
+    # A server still starting after the wait is stopped with the rest.
+    if [ -f "$base/data/postmaster.pid" ]; then
+      VORTIQ_TEST_PG_PID=$(head -n1 "$base/data/postmaster.pid")
+      export VORTIQ_TEST_PG_PID
+    fi
     return 0
   fi
   pid=$(head -n1 "$base/data/postmaster.pid")
-  export VORTIQ_TEST_PG_PID=$pid VORTIQ_TEST_PG_BASE=$base
+  export VORTIQ_TEST_PG_PID=$pid
   local psql=("${as[@]}" "$bin/psql" -h "$base/sock" -p "$port" -U postgres -q -v ON_ERROR_STOP=1)
   if ! "${psql[@]}" -d postgres -c "CREATE DATABASE $db" >/dev/null ||
     ! "${psql[@]}" -d postgres -c "CREATE ROLE vortiq_senha LOGIN PASSWORD 'segredo'" >/dev/null ||
