@@ -88,6 +88,7 @@ void Component::insertComponent(Component *component)
     if (component->m_owner)
         component->m_owner->removeComponent(component);
     m_components.append(component);
+    ++m_componentsVersion;
     component->m_owner = this;
     if (isDesigning())
         component->setDesigning(true);
@@ -100,6 +101,7 @@ void Component::removeComponent(Component *component)
         return;
     notification(component, Operation::Remove);
     m_components.removeOne(component);
+    ++m_componentsVersion;
     component->m_owner = nullptr;
 }
 
@@ -128,10 +130,12 @@ void Component::notification(Component *component, Operation operation)
 {
     if (operation == Operation::Remove && component)
         removeFreeNotification(component);
-    // Iterate over a copy: a handler may free components.
+    // Iterate over a copy: a handler may free components. The list is searched only once it
+    // has changed, so that a broadcast stays linear in the number of owned components.
     const QList<Component *> owned = m_components;
+    const quint64 version = m_componentsVersion;
     for (Component *c : owned)
-        if (m_components.contains(c))
+        if (m_componentsVersion == version || m_components.contains(c))
             c->notification(component, operation);
 }
 

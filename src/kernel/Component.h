@@ -92,6 +92,7 @@ private:
     QString m_name;
     Component *m_owner = nullptr;
     QList<Component *> m_components;
+    quint64 m_componentsVersion = 0; // changes with every insertion and removal
     QList<Component *> m_freeNotifies;
     int m_tag = 0;
     int m_designInfo = 0;

@@ -58,6 +58,31 @@ TEST(Component, NotificationsReachEveryOwnedComponent)
     EXPECT_EQ(w->log, QStringList({"ins ", "rem X"})); // inserted before it had a name
 }
 
+TEST(Component, BroadcastSkipsComponentsFreedByAnEarlierHandler)
+{
+    struct Freer : Component
+    {
+        using Component::Component;
+        Component *target = nullptr;
+        void notification(Component *c, Operation op) override
+        {
+            Component::notification(c, op);
+            if (op == Operation::Insert && target)
+                delete std::exchange(target, nullptr);
+        }
+    };
+    Component root;
+    auto *freer = new Freer(&root);
+    auto *victim = new Watcher(&root);
+    auto *last = new Watcher(&root);
+    freer->target = victim;
+    // The insertion's broadcast reaches the freer first; the freed victim must be skipped
+    // (telling it would touch freed memory) and the rest still told.
+    auto *inserted = new Component(&root);
+    EXPECT_EQ(root.components(), QList<Component *>({freer, last, inserted}));
+    EXPECT_EQ(last->log, QStringList({"rem ", "ins "})); // its own insertion came mid-construction
+}
+
 TEST(Component, FreeNotificationAcrossOwners)
 {
     Component ownerA, ownerB;

@@ -1,0 +1,1 @@
+vortiq_bench(elements_bench vortiq_engine)
