@@ -61,6 +61,8 @@ LocalConnection::LocalConnection(Alias alias)
     // Readers keep their snapshot while a changed file is loaded again.
     QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(writer).exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    // Without a limit the log keeps the size of the largest table ever loaded.
+    QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_size_limit=4194304"));
 }
 
 LocalConnection::~LocalConnection()

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
 
 namespace vq::dbe {
 
@@ -23,7 +24,17 @@ void closeAtExit()
 
 Session::Session()
 {
+    // Qt SQL's own registry of connections must be made before the session, so that it is
+    // destroyed after it at exit.
+    QSqlDatabase::connectionNames();
     qAddPostRoutine(closeAtExit);
+}
+
+Session::~Session()
+{
+    // An application object that outlives the session must not call back into it.
+    qRemovePostRoutine(closeAtExit);
+    closeAll();
 }
 
 Session &Session::instance()

@@ -45,6 +45,7 @@ public:
 
 private:
     Session();
+    ~Session();
 
     QHash<QString, std::shared_ptr<Connection>> m_connections;
     PasswordProvider m_passwordProvider;
