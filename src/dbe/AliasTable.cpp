@@ -88,7 +88,12 @@ void AliasTable::load()
 
 void AliasTable::save() const
 {
+    // Sections that are not aliases stay as the file has them.
     IniFile ini(m_path);
+    ini.load();
+    for (const QString &section : ini.sections())
+        if (ini.hasKey(section, typeKey) && !contains(fromStored(section)))
+            ini.eraseSection(section);
     for (const Alias &a : m_aliases) {
         ini.writeString(toStored(a.name), typeKey, toStored(a.driverType));
         ini.writeString(toStored(a.name), pathKey, toStored(a.path));

@@ -1,7 +1,9 @@
 #include "dbe/AliasTable.h"
 
+#include "kernel/IniFile.h"
 #include "kernel/VortiqError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -93,9 +95,15 @@ TEST_F(AliasTableTest, DefaultPathFollowsTheEnvironment)
     EXPECT_TRUE(AliasTable::defaultConfigPath().endsWith("/Vortiq/dbe.ini"));
 }
 
-TEST_F(AliasTableTest, RemovedAliasIsGoneAfterSave)
+TEST_F(AliasTableTest, RemovedAliasIsGoneAfterSaveAndOtherSettingsStay)
 {
+    QDir().mkpath(dir.filePath("sub/folder"));
+    QFile file(configPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Opcoes]\r\nCache=1\r\n");
+    file.close();
     AliasTable table(configPath());
+    table.load();
     table.addStandardAlias("A", "/a", "STANDARD");
     table.addStandardAlias("B", "/b", "STANDARD");
     EXPECT_TRUE(table.removeAlias("a"));
@@ -104,4 +112,7 @@ TEST_F(AliasTableTest, RemovedAliasIsGoneAfterSave)
     AliasTable again(configPath());
     again.load();
     EXPECT_EQ(again.aliasNames(), QStringList{"B"});
+    vq::IniFile ini(configPath());
+    ini.load();
+    EXPECT_EQ(ini.readString("Opcoes", "Cache"), "1");
 }
