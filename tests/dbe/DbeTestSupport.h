@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QtPrinters.h"
 #include "dbe/AliasTable.h"
 #include "dbe/Session.h"
 

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "dbe/FieldValues.h"
 
 #include <QDateTime>

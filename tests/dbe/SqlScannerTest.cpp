@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "dbe/SqlScanner.h"
 
 #include <gtest/gtest.h>
