@@ -3,7 +3,8 @@
 
 # PostgreSQL: a private server listening only on a socket in its own temporary folder, loaded
 # with the demo data. Exports VORTIQ_TEST_PG_HOST (the socket folder), _PORT, _USER and _DB;
-# tests skip when they are unset. The role vortiq_senha logs in with the password "segredo". Where no server is installed, says so and starts nothing.
+# tests skip when they are unset. The role vortiq_senha logs in with the password "segredo".
+# Where no server is installed, says so and starts nothing.
 start_test_postgres() {
   local root bin base pid table
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
