@@ -161,11 +161,10 @@ TEST(ReportFileFormat, AShortDataSetSectionReadsWhatIsThereThenTheStreamFails)
 
 TEST(ReportFileFormat, EveryTruncationOfAReportFileIsAnErrorAndCorruptionNeverCrashes)
 {
-    QByteArray bytes = ReportFileFormat::toBytes(queryContents());
-    // The element-rich file the report-file tests keep, when this build has it.
+    // The file with one element of every class that the report-file tests keep.
     QFile real(QStringLiteral(VORTIQ_SOURCE_DIR "/tests/document/data/EveryElement.rpt"));
-    if (real.open(QIODevice::ReadOnly))
-        bytes = real.readAll();
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray bytes = real.readAll();
     ASSERT_NO_THROW(ReportFileFormat::fromBytes(bytes, "r.rpt"));
     for (qsizetype length = 0; length < bytes.size(); ++length)
         EXPECT_NE(errorOf(bytes.left(length)), "(no error)") << "length " << length;

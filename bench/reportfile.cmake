@@ -1,0 +1,1 @@
+vortiq_bench(reportfile_bench vortiq_document)
