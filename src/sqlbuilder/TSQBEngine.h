@@ -42,6 +42,7 @@ public:
 
     // The result query: its SQL text is set and it is opened in one step.
     virtual void openResult(const QStringList &sql) = 0;
+    // Closes the result query and clears its SQL text.
     virtual void closeResult() = 0;
     virtual bool isResultOpen() const = 0;
     // The rows of the open result query for the results page; owned by the binding, valid for

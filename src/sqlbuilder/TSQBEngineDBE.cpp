@@ -51,6 +51,7 @@ void TSQBEngineDBE::openResult(const QStringList &sql)
 void TSQBEngineDBE::closeResult()
 {
     m_query->close();
+    m_query->setSql({});
 }
 
 bool TSQBEngineDBE::isResultOpen() const
