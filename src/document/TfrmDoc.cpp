@@ -1,5 +1,6 @@
 #include "document/TfrmDoc.h"
 
+#include "barcode/TVQZuzeBarcode.h"
 #include "dbe/DataSet.h"
 #include "dbe/Query.h"
 #include "designer/TDesignPanel.h"
@@ -7,6 +8,7 @@
 #include "document/DocumentHost.h"
 #include "document/DocumentRunState.h"
 #include "document/FilterPage.h"
+#include "document/ReportFile.h"
 #include "document/SqlPage.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQDBImage.h"
@@ -15,6 +17,7 @@
 #include "widgets/Messages.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +67,52 @@ TfrmDoc::~TfrmDoc()
     m_dataSet.reset();
 }
 
+std::unique_ptr<TfrmDoc> TfrmDoc::createFromFile(DocumentHost &host, const QString &fileName,
+                                                 QWidget *parent)
+{
+    auto doc = std::make_unique<TfrmDoc>(host, parent);
+    doc->loadFromFile(fileName);
+    DocumentRunState &state = host.documentState();
+    state.lastDatabaseName = doc->m_dataSet ? doc->m_dataSet->databaseName() : QString();
+    if (auto *query = dynamic_cast<dbe::Query *>(doc->m_dataSet.get()))
+        doc->m_sqlPage->setSqlText(query->sqlText());
+    doc->m_fileName = fileName;
+    doc->setWindowTitle(QFileInfo(fileName).fileName());
+    --state.documentCounter;
+    return doc;
+}
+
+void TfrmDoc::saveToFile(const QString &fileName)
+{
+    ReportFile::save(fileName, *m_report,
+                     ReportFileDataSet::describe(m_dataSet.get(), m_filterPage->grid()));
+}
+
+void TfrmDoc::loadFromFile(const QString &fileName)
+{
+    const ReportFileDataSet described =
+        ReportFile::load(fileName, *m_report, [this](const ReportFileDataSet &dataSet) {
+            // Open before the elements are read, so reading binds them as they arrive.
+            setDataSet(dataSet.openDataSet());
+        });
+    if (described.kind == ReportFileDataSet::QueryDataSet)
+        m_filterPage->setGrid(described.filterGrid);
+}
+
+void TfrmDoc::save()
+{
+    saveToFile(m_fileName);
+    m_modified = false;
+}
+
+void TfrmDoc::saveAs(const QString &fileName)
+{
+    saveToFile(fileName);
+    m_fileName = fileName;
+    setWindowTitle(QFileInfo(fileName).fileName());
+    m_modified = false;
+}
+
 void TfrmDoc::setupDesigner()
 {
     m_designer = std::make_unique<TDesigner>();
@@ -105,9 +154,8 @@ void TfrmDoc::bindElement(Component *component)
         text->setDataSet(m_dataSet.get());
     else if (auto *image = dynamic_cast<TVQDBImage *>(component))
         image->setDataSet(m_dataSet.get());
-    else if (component->classInfo().className() == QLatin1String("TVQZuzeBarcode"))
-        component->setPropertyValue(QStringLiteral("DataSet"),
-                                    QVariant::fromValue<Component *>(m_dataSet.get()));
+    else if (auto *barcode = dynamic_cast<barcode::TVQZuzeBarcode *>(component))
+        barcode->setDataSet(m_dataSet.get());
 }
 
 void TfrmDoc::reportNotified(Component *component, Operation operation)

@@ -34,6 +34,19 @@ public:
     // A new, empty document captioned "Documento" and the next number.
     explicit TfrmDoc(DocumentHost &host, QWidget *parent = nullptr);
     ~TfrmDoc() override;
+    // A document read from a report file, captioned with the file's name; an opened file
+    // gives its document number back. Throws VortiqError when the file cannot be read.
+    static std::unique_ptr<TfrmDoc> createFromFile(DocumentHost &host, const QString &fileName,
+                                                   QWidget *parent = nullptr);
+
+    // Writes the report file; file name, caption and Modified stay. Throws VortiqError.
+    void saveToFile(const QString &fileName);
+    // Reads a report file into this still empty document. Throws VortiqError.
+    void loadFromFile(const QString &fileName);
+    // saveToFile(fileName()), then not modified.
+    void save();
+    // saveToFile(name), then the name becomes the document's, its caption the bare name.
+    void saveAs(const QString &fileName);
 
     TNotifyReport *report() const { return m_report.get(); }
     dbe::DataSet *dataSet() const { return m_dataSet.get(); }

@@ -24,6 +24,8 @@ public:
 
     const QString &className() const { return m_className; }
     const ClassInfo *parent() const { return m_parent; }
+    // Creates an instance and then inserts it into the owner, so the owner's notification
+    // sees the complete object.
     const Factory &factory() const { return m_factory; }
     // All published properties, in stream order.
     const QList<PropertyInfo> &properties() const { return m_properties; }

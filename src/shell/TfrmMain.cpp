@@ -1,4 +1,5 @@
 #include "shell/TfrmMain.h"
+#include "shell/DocumentCommands.h"
 
 #include "shell/CommandSpec.h"
 #include "shell/ComponentPalette.h"
@@ -71,6 +72,7 @@ TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
     createToolBars();
     createStatusBar();
     setDefaultHandlers();
+    m_documents = new DocumentCommands(*this);
     updateCommands();
 
     // Update rules follow the application into every idle moment, modal loops included.

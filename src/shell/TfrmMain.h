@@ -19,6 +19,7 @@ class QMenu;
 namespace vq {
 
 class ComponentPalette;
+class DocumentCommands;
 class Dialogs;
 class DocumentView;
 class Messages;
@@ -70,6 +71,8 @@ public:
     // The design surfaces' context menu.
     QMenu *contextMenu() const { return m_contextMenu; }
     QComboBox *zoomBox() const { return m_zoomBox; }
+    // The file commands and the frame's side of every document window.
+    DocumentCommands *documentCommands() const { return m_documents; }
 
     RuleContext ruleContext() const;
     // Evaluates every update rule; runs whenever the application becomes idle.
@@ -98,6 +101,7 @@ private:
     QHash<QString, std::function<void()>> m_handlers;
     QHash<QString, QAction *> m_menuAliases;
     ComponentPalette *m_palette = nullptr;
+    DocumentCommands *m_documents = nullptr;
     QMdiArea *m_documentArea = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;

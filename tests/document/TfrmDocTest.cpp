@@ -50,10 +50,11 @@ TEST(TfrmDoc, DataElementsAreBoundOnInsertionAndWhenTheDataSetChanges)
     doc.setDataSet(std::move(query));
     EXPECT_EQ(doc.report()->dataSet(), first.data());
 
-    auto *band = new TVQBand(doc.report());
+    // Created the way the surface and the reader create elements.
+    auto *band = dynamic_cast<TVQBand *>(TVQBand::staticClassInfo().factory()(doc.report()));
     band->setParentControl(doc.report());
-    auto *text = new TVQDBText(doc.report()); // bound as the report is told of it
-    text->setParentControl(band);
+    auto *text = dynamic_cast<TVQDBText *>(TVQDBText::staticClassInfo().factory()(doc.report()));
+    text->setParentControl(band); // bound as the report was told of it
     EXPECT_EQ(text->dataSet(), first.data());
     EXPECT_TRUE(host.calls.contains("elements"));
 

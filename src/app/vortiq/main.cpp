@@ -1,6 +1,8 @@
 // vortiq: the report designer. Creates the frame (whose start-up may end the program when the
 // configuration file is missing), then the long-lived windows, and runs until the frame closes.
 #include "dbe/AliasTable.h"
+#include "barcode/TVQZuzeBarcode.h"
+#include "engine/ReportClasses.h"
 #include "shell/TfrmMain.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/QtMessages.h"
@@ -13,6 +15,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vortiq Professional"));
+
+    // Report files and the clipboard recreate elements by class name.
+    vq::registerReportClasses(&vq::barcode::TVQZuzeBarcode::staticClassInfo());
 
     vq::QtMessages messages;
     vq::QtDialogs dialogs;

@@ -1,0 +1,160 @@
+#include "shell/DocumentCommands.h"
+
+#include "document/TfrmDoc.h"
+#include "engine/TNotifyReport.h"
+#include "kernel/ClassRegistry.h"
+#include "designer/TDesigner.h"
+#include "designer/DesignTypes.h"
+#include "shell/TfrmMain.h"
+#include "widgets/Dialogs.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace vq {
+
+namespace {
+const QString kOpenFilter = QStringLiteral("Reports (*.rpt)|*.rpt|All files (*.*)|*.*");
+const QString kSaveFilter = QStringLiteral("Reports (*.rpt)|*.rpt");
+const QString kExtension = QStringLiteral("rpt");
+} // namespace
+
+DocumentCommands::DocumentCommands(TfrmMain &frame) : QObject(&frame), m_frame(frame)
+{
+    frame.setCommandHandler(QStringLiteral("actNew"), [this] { newDocument(); });
+    frame.setCommandHandler(QStringLiteral("actOpen"), [this] { openDocument(); });
+    frame.setCommandHandler(QStringLiteral("actSave"), [this] {
+        if (TfrmDoc *doc = activeDocument())
+            saveDocument(*doc);
+    });
+    frame.setCommandHandler(QStringLiteral("actSaveAs"), [this] {
+        if (TfrmDoc *doc = activeDocument())
+            saveDocumentAs(*doc);
+    });
+    frame.setCommandHandler(QStringLiteral("actSaveSaveAll"), [this] {
+        TfrmDoc *doc = activeDocument();
+        if (!doc)
+            return;
+        if (!doc->fileName().isEmpty())
+            saveDocument(*doc);
+        else
+            saveDocumentAs(*doc);
+    });
+    frame.setCommandHandler(QStringLiteral("actClose"), [this] {
+        if (QMdiSubWindow *w = m_frame.documentArea()->currentSubWindow())
+            w->close();
+    });
+    frame.setCommandHandler(QStringLiteral("actCloseAll"), [this] { m_frame.closeAllDocuments(); });
+    frame.setCommandHandler(QStringLiteral("actSelectAll"), [this] {
+        if (TfrmDoc *doc = activeDocument())
+            doc->designer()->selectAll();
+    });
+    connect(frame.documentArea(), &QMdiArea::subWindowActivated, this,
+            [](QMdiSubWindow *window) {
+                if (auto *doc = window ? qobject_cast<TfrmDoc *>(window->widget()) : nullptr)
+                    doc->formActivate();
+            });
+}
+
+TfrmDoc *DocumentCommands::activeDocument() const
+{
+    QMdiSubWindow *w = m_frame.documentArea()->currentSubWindow();
+    return w ? qobject_cast<TfrmDoc *>(w->widget()) : nullptr;
+}
+
+QMdiSubWindow *DocumentCommands::addDocument(std::unique_ptr<TfrmDoc> document)
+{
+    QMdiSubWindow *window = m_frame.documentArea()->addSubWindow(document.release());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(window->widget()->windowTitle());
+    connect(window->widget(), &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    window->show();
+    m_frame.documentArea()->setActiveSubWindow(window);
+    return window;
+}
+
+void DocumentCommands::newDocument()
+{
+    // The database connection dialog chooses the data once it exists; until then a new
+    // report starts without data.
+    addDocument(std::make_unique<TfrmDoc>(*this));
+}
+
+void DocumentCommands::openDocument()
+{
+    Dialogs::FileRequest request;
+    request.directory = m_frame.runState().programDir;
+    request.filter = kOpenFilter;
+    request.defaultSuffix = kExtension;
+    const std::optional<QString> chosen = m_frame.dialogs().openFile(request);
+    if (chosen)
+        openDocumentFile(*chosen);
+}
+
+void DocumentCommands::openDocumentFile(const QString &fileName)
+{
+    // A file that cannot be read leaves no window behind: the error goes up before it exists.
+    addDocument(TfrmDoc::createFromFile(*this, fileName));
+    RunState &state = m_frame.runState();
+    state.sqlDatabaseName = m_state.lastDatabaseName;
+    state.lastWasNew = false;
+    if (state.isProtectionActive())
+        if (TfrmDoc *doc = activeDocument())
+            doc->designer()->lockAll(TDesignLock(dlMove | dlSize | dlDelete));
+}
+
+Messages &DocumentCommands::messages()
+{
+    return m_frame.messages();
+}
+
+QMenu *DocumentCommands::contextMenu()
+{
+    return m_frame.contextMenu();
+}
+
+const ClassInfo *DocumentCommands::paletteClass(const ClassInfo *current)
+{
+    QString className;
+    m_frame.paletteClass(className);
+    if (className.isEmpty())
+        return current;
+    return ClassRegistry::instance().find(className);
+}
+
+void DocumentCommands::resetPalette()
+{
+    m_frame.resetPalette();
+}
+
+void DocumentCommands::saveDocument(TfrmDoc &document)
+{
+    document.save();
+}
+
+bool DocumentCommands::saveDocumentAs(TfrmDoc &document)
+{
+    Dialogs::FileRequest request;
+    request.fileName = document.fileName().isEmpty() ? document.windowTitle() : document.fileName();
+    request.filter = kSaveFilter;
+    request.defaultSuffix = kExtension;
+    const std::optional<QString> chosen = m_frame.dialogs().saveFile(request);
+    if (!chosen)
+        return false;
+    document.saveAs(*chosen);
+    return true;
+}
+
+void DocumentCommands::syncZoomCombo(bool clear)
+{
+    QComboBox *box = m_frame.zoomBox();
+    if (clear) {
+        box->setCurrentIndex(-1);
+        return;
+    }
+    if (TfrmDoc *doc = activeDocument())
+        box->setCurrentIndex(box->findText(QStringLiteral("%1 %").arg(doc->report()->zoom())));
+}
+
+} // namespace vq

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "document/DocumentHost.h"
+#include "document/DocumentRunState.h"
+
+#include <QObject>
+
+class QMdiSubWindow;
+
+namespace vq {
+
+class TfrmDoc;
+class TfrmMain;
+
+// The frame's side of the document windows: the file commands (New, Open, Save, Save as,
+// the save button, Close, Close all) and what every document asks of the frame.
+class DocumentCommands : public QObject, public DocumentHost
+{
+    Q_OBJECT
+
+public:
+    // Installs the command handlers on the frame; the frame must outlive this object.
+    explicit DocumentCommands(TfrmMain &frame);
+
+    TfrmDoc *activeDocument() const;
+    // Shows a document window in the frame's document area and activates it.
+    QMdiSubWindow *addDocument(std::unique_ptr<TfrmDoc> document);
+
+    void newDocument();
+    void openDocument();
+    void openDocumentFile(const QString &fileName);
+
+    // DocumentHost
+    Messages &messages() override;
+    DocumentRunState &documentState() override { return m_state; }
+    QMenu *contextMenu() override;
+    const ClassInfo *paletteClass(const ClassInfo *current) override;
+    void resetPalette() override;
+    void saveDocument(TfrmDoc &document) override;
+    bool saveDocumentAs(TfrmDoc &document) override;
+    void syncZoomCombo(bool clear) override;
+
+private:
+    TfrmMain &m_frame;
+    DocumentRunState m_state;
+};
+
+} // namespace vq
