@@ -110,7 +110,8 @@ void SqbCanvas::fillLinkMenu(QMenu &menu, int index)
     const SqbLink &l = m_model.links().at(index);
     menu.addAction(l.table1 + QStringLiteral(" :: ") + l.table2)->setEnabled(false);
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Opções"), this, [this, index] { emit linkOptionsRequested(index); });
+    menu.addAction(QStringLiteral("Opções"), this,
+                   [this, index] { emit linkOptionsRequested(index); });
     menu.addAction(QStringLiteral("Desligar"), this, [this, index] { m_model.removeLink(index); });
 }
 

@@ -14,9 +14,12 @@ const QStringList &sortTexts()
 
 const QStringList &functionTexts()
 {
-    static const QStringList texts{QString(),           QStringLiteral("Avg"),
-                                   QStringLiteral("Count"), QStringLiteral("Max"),
-                                   QStringLiteral("Min"),   QStringLiteral("Sum")};
+    static const QStringList texts{QString(),
+                                   QStringLiteral("Avg"),
+                                   QStringLiteral("Count"),
+                                   QStringLiteral("Max"),
+                                   QStringLiteral("Min"),
+                                   QStringLiteral("Sum")};
     return texts;
 }
 

@@ -200,8 +200,9 @@ void SqbModel::removeColumn(int index)
         return;
     const SqbColumn gone = m_columns.takeAt(index);
     emit columnsChanged();
-    const bool fieldStillShown = std::any_of(m_columns.cbegin(), m_columns.cend(),
-                                             [&](const SqbColumn &c) { return c.field == gone.field; });
+    const bool fieldStillShown =
+        std::any_of(m_columns.cbegin(), m_columns.cend(),
+                    [&](const SqbColumn &c) { return c.field == gone.field; });
     const int t = tableIndex(gone.table);
     if (fieldStillShown || t < 0)
         return;
@@ -278,9 +279,9 @@ void SqbModel::refreshLinkedMarks()
     for (SqbTableBox &t : m_tables) {
         bool changed = false;
         for (int i = 0; i < t.items.size(); ++i) {
-            const bool linked = std::any_of(m_links.cbegin(), m_links.cend(), [&](const SqbLink &l) {
-                return l.uses(t.tableName, i);
-            });
+            const bool linked =
+                std::any_of(m_links.cbegin(), m_links.cend(),
+                            [&](const SqbLink &l) { return l.uses(t.tableName, i); });
             if (t.items.at(i).linked != linked) {
                 t.items[i].linked = linked;
                 changed = true;

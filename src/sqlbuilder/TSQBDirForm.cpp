@@ -70,7 +70,8 @@ void TSQBDirForm::setDirectory(const QString &path)
     int best = 0;
     for (int i = 0; i < m_drives->count(); ++i) {
         const QString root = m_drives->itemText(i);
-        if ((m_directory == root || m_directory.startsWith(root.endsWith(u'/') ? root : root + u'/'))
+        const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+        if ((m_directory == root || m_directory.startsWith(prefix))
             && root.size() > m_drives->itemText(best).size())
             best = i;
     }

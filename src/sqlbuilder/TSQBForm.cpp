@@ -276,9 +276,8 @@ void TSQBForm::saveModel()
     const auto file = m_dialogs.saveFile(request);
     if (!file)
         return;
-    if (QFileInfo::exists(*file)
-        && m_messages.ask(QStringLiteral("Arquivo %1 já existe. Deseja substituí-lo ?").arg(*file))
-               != Messages::Answer::Yes)
+    const QString question = QStringLiteral("Arquivo %1 já existe. Deseja substituí-lo ?");
+    if (QFileInfo::exists(*file) && m_messages.ask(question.arg(*file)) != Messages::Answer::Yes)
         return;
     saveModelFile(*file);
 }

@@ -59,7 +59,7 @@ void TSQBGrid::syncFromModel()
     setHorizontalHeaderLabels(m_empty ? QStringList{QString()} : numbers);
     for (int c = 0; c < columns.size(); ++c) {
         const SqbColumn &col = columns.at(c);
-        const QStringList texts{col.field,          col.table,
+        const QStringList texts{col.field, col.table,
                                 shownText(col.shown), sortText(col.sort),
                                 functionText(col.function), groupText(col.grouped)};
         for (int r = 0; r < texts.size(); ++r) {
@@ -100,16 +100,18 @@ void TSQBGrid::fillMenu(QMenu &menu, int column, int row)
     };
     switch (row) {
     case FieldRow:
-        menu.addAction(QStringLiteral("Remove"), this, [this, column] { m_model.removeColumn(column); });
+        menu.addAction(QStringLiteral("Remove"), this,
+                       [this, column] { m_model.removeColumn(column); });
         break;
     case ShowRow:
         addChoice(QStringLiteral("Exibir"), col.shown,
                   [this, column, shown = col.shown] { m_model.setColumnShown(column, !shown); });
         break;
     case SortRow: {
-        const QList<std::pair<QString, SqbSort>> choices{{QStringLiteral("Limpar"), SqbSort::None},
-                                                         {QStringLiteral("Ascending"), SqbSort::Asc},
-                                                         {QStringLiteral("Descending"), SqbSort::Desc}};
+        const QList<std::pair<QString, SqbSort>> choices{
+            {QStringLiteral("Limpar"), SqbSort::None},
+            {QStringLiteral("Ascending"), SqbSort::Asc},
+            {QStringLiteral("Descending"), SqbSort::Desc}};
         for (const auto &[text, sort] : choices)
             addChoice(text, col.sort == sort,
                       [this, column, sort = sort] { m_model.setColumnSort(column, sort); });
@@ -130,8 +132,9 @@ void TSQBGrid::fillMenu(QMenu &menu, int column, int row)
         break;
     }
     case GroupRow:
-        addChoice(QStringLiteral("Grupo"), col.grouped,
-                  [this, column, grouped = col.grouped] { m_model.setColumnGrouped(column, !grouped); });
+        addChoice(QStringLiteral("Grupo"), col.grouped, [this, column, grouped = col.grouped] {
+            m_model.setColumnGrouped(column, !grouped);
+        });
         break;
     default:
         break;

@@ -120,7 +120,8 @@ void TSQBTable::resizeToFit()
     QFont bold = m_list->font();
     bold.setBold(true);
     const QFontMetrics fm(bold); // linked fields grow bold: leave room for it
-    int width = std::max(110 + checkWidth + 20, m_title->fontMetrics().horizontalAdvance(title()) + 34);
+    const int titleWidth = m_title->fontMetrics().horizontalAdvance(title());
+    int width = std::max(110 + checkWidth + 20, titleWidth + 34);
     const int frame = 2 * (lineWidth() + m_list->frameWidth()) + 4;
     for (int row = 0; row < m_list->count(); ++row)
         width = std::max(width, fm.horizontalAdvance(m_list->item(row)->text()) + checkWidth + 20
@@ -128,7 +129,8 @@ void TSQBTable::resizeToFit()
     const int rowHeight = m_list->count() > 0 ? m_list->sizeHintForRow(0) : 0;
     const int listHeight = rowHeight * m_list->count() + 2 * m_list->frameWidth() + 2;
     m_list->setMinimumHeight(listHeight);
-    const int height = std::max(m_title->sizeHint().height(), 14) + listHeight + 2 * lineWidth() + 6;
+    const int titleHeight = std::max(m_title->sizeHint().height(), 14);
+    const int height = titleHeight + listHeight + 2 * lineWidth() + 6;
     resize(width, height);
 }
 
@@ -164,7 +166,8 @@ bool TSQBTable::acceptsFieldAt(const QMimeData *mime, QPoint pos) const
 {
     const auto from = fieldFromMime(mime);
     const QModelIndex index = m_list->indexAt(pos);
-    return from && index.isValid() && m_model.canLink(from->table, from->item, m_tableName, index.row());
+    return from && index.isValid()
+           && m_model.canLink(from->table, from->item, m_tableName, index.row());
 }
 
 void TSQBTable::dropFieldAt(const QMimeData *mime, QPoint pos)

@@ -210,7 +210,8 @@ TEST_F(SqbModelFileTest, tablesTheDatabaseLacksAreLeftOutWithAMessage)
     QString text = QString::fromLatin1(fileBytes(path("a.qb")));
     // PEDIDOS is gone from the other database; CIDADES gained a field since the file was saved.
     otherEngine.tables.removeAt(2);
-    text.replace("[Links]\r\n", "CIDADES,0,0,0,1,1,1,1,1;\r\n[Links]\r\nCLIENTES,2,CIDADES,9,0,0;\r\n");
+    text.replace("[Links]\r\n",
+                 "CIDADES,0,0,0,1,1,1,1,1;\r\n[Links]\r\nCLIENTES,2,CIDADES,9,0,0;\r\n");
     writeBytes(path("a.qb"), text.toLatin1());
 
     const QStringList problems = otherSession.readFile(path("a.qb"));
