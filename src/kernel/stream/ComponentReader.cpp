@@ -159,9 +159,12 @@ void ComponentReader::assignName(Component &component, const QString &name)
     if (name.isEmpty())
         return;
     QString chosen = name;
-    Component *holder = m_root.findComponent(name);
-    if (holder && holder != &component && m_rename)
-        chosen = m_rename(component, name);
+    // setName checks uniqueness itself; looking first is only needed to offer a rename.
+    if (m_rename) {
+        Component *holder = m_root.findComponent(name);
+        if (holder && holder != &component)
+            chosen = m_rename(component, name);
+    }
     component.setName(chosen);
     m_streamNames.insert(name.toLower(), &component);
 }
