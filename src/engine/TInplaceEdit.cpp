@@ -7,7 +7,7 @@ TInplaceEdit::TInplaceEdit(Component *owner) : Control(owner) {}
 const ClassInfo &TInplaceEdit::staticClassInfo()
 {
     static const ClassInfo info(QStringLiteral("TInplaceEdit"), &Control::staticClassInfo(),
-                                [](Component *owner) { return new TInplaceEdit(owner); });
+                                createOwned<TInplaceEdit>);
     return info;
 }
 

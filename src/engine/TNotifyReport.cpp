@@ -7,7 +7,7 @@ TNotifyReport::TNotifyReport(Component *owner) : TVQReport(owner) {}
 const ClassInfo &TNotifyReport::staticClassInfo()
 {
     static const ClassInfo info(QStringLiteral("TNotifyReport"), &TVQReport::staticClassInfo(),
-                                [](Component *owner) { return new TNotifyReport(owner); });
+                                createOwned<TNotifyReport>);
     return info;
 }
 

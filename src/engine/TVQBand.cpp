@@ -8,7 +8,7 @@ const ClassInfo &TVQBand::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TVQBand"), &TVQCustomBand::staticClassInfo(),
-        [](Component *owner) { return new TVQBand(owner); },
+        createOwned<TVQBand>,
         {published(QStringLiteral("BandType"), PropertyKind::Enumeration,
                    static_cast<BandType (TVQBand::*)() const>(&TVQBand::bandType),
                    &TVQBand::setBandType)

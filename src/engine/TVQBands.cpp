@@ -42,7 +42,7 @@ void TVQBands::setHas(BandType kind, bool value)
         delete existing;
         return;
     }
-    auto *band = new TVQBand(&m_report);
+    auto *band = createOwned<TVQBand>(&m_report);
     band->setName(m_report.uniqueComponentName(TVQBand::staticClassInfo().className()));
     band->setBandType(kind);
     band->setParentControl(&m_report);

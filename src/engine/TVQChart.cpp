@@ -14,7 +14,7 @@ const ClassInfo &TVQChart::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TVQChart"), &TVQPrintable::staticClassInfo(),
-        [](Component *owner) { return new TVQChart(owner); },
+        createOwned<TVQChart>,
         {published(QStringLiteral("Chart"), PropertyKind::Reference, &TVQChart::chart,
                    &TVQChart::setChart),
          published(QStringLiteral("ChartPrintMethod"), PropertyKind::Enumeration,
@@ -55,7 +55,7 @@ void TVQChart::loaded()
 void TVQChart::createChart()
 {
     TVQReport *r = report();
-    auto *inner = new TVQDBChart(r);
+    auto *inner = createOwned<TVQDBChart>(r);
     inner->setName(r->uniqueComponentName(TVQDBChart::staticClassInfo().className()));
     inner->title()->text()->setLines({QStringLiteral("TVQChart")});
     inner->setParentControl(this);

@@ -65,7 +65,7 @@ void TVQCustomBand::setHasChild(bool value)
         delete child;
         return;
     }
-    auto *band = new TVQBand(r);
+    auto *band = createOwned<TVQBand>(r);
     band->setName(r->uniqueComponentName(TVQBand::staticClassInfo().className()));
     band->setBandType(BandType::rbChild);
     // Just below this band's top, so that this band is the one stacked above it.

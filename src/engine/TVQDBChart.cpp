@@ -35,7 +35,7 @@ const ClassInfo &TVQDBChart::staticClassInfo()
     };
     static const ClassInfo info(
         QStringLiteral("TVQDBChart"), &Control::staticClassInfo(),
-        [](Component *owner) { return new TVQDBChart(owner); },
+        createOwned<TVQDBChart>,
         {boolean("ShowGlassCursor", &C::showGlassCursor, &C::setShowGlassCursor)
              .withDefault(true),
          publishedObject(QStringLiteral("BackImage"), &C::backImage),

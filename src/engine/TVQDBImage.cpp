@@ -18,7 +18,7 @@ const ClassInfo &TVQDBImage::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TVQDBImage"), &TVQPrintable::staticClassInfo(),
-        [](Component *owner) { return new TVQDBImage(owner); },
+        createOwned<TVQDBImage>,
         {published(QStringLiteral("Center"), PropertyKind::Boolean, &TVQDBImage::center,
                    &TVQDBImage::setCenter)
              .withDefault(true),

@@ -12,7 +12,7 @@ const ClassInfo &TVQDBText::staticClassInfo()
         const auto p = [](const char *name) { return labelProperty(QString::fromLatin1(name)); };
         return ClassInfo(
             QStringLiteral("TVQDBText"), &TVQCustomLabel::staticClassInfo(),
-            [](Component *owner) { return new TVQDBText(owner); },
+            createOwned<TVQDBText>,
             {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("AutoStretch"), p("BiDiMode"),
              p("ParentBiDiMode"), p("Color"),
              published(QStringLiteral("DataSet"), PropertyKind::Reference, &TVQDBText::dataSet,

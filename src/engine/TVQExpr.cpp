@@ -10,7 +10,7 @@ const ClassInfo &TVQExpr::staticClassInfo()
         const auto p = [](const char *name) { return labelProperty(QString::fromLatin1(name)); };
         return ClassInfo(
             QStringLiteral("TVQExpr"), &TVQCustomLabel::staticClassInfo(),
-            [](Component *owner) { return new TVQExpr(owner); },
+            createOwned<TVQExpr>,
             {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("AutoStretch"), p("BiDiMode"),
              p("ParentBiDiMode"), p("Font"), p("Color"),
              published(QStringLiteral("Master"), PropertyKind::Reference, &TVQExpr::master,

@@ -10,7 +10,7 @@ const ClassInfo &TVQExprMemo::staticClassInfo()
         const auto p = [](const char *name) { return labelProperty(QString::fromLatin1(name)); };
         return ClassInfo(
             QStringLiteral("TVQExprMemo"), &TVQCustomMemo::staticClassInfo(),
-            [](Component *owner) { return new TVQExprMemo(owner); },
+            createOwned<TVQExprMemo>,
             {published(QStringLiteral("RemoveBlankLines"), PropertyKind::Boolean,
                        &TVQExprMemo::removeBlankLines, &TVQExprMemo::setRemoveBlankLines),
              p("Alignment"), p("AlignToBand"), p("AutoSize"), p("AutoStretch"), p("Color"),

@@ -14,7 +14,7 @@ const ClassInfo &TVQGroup::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TVQGroup"), &TVQCustomBand::staticClassInfo(),
-        [](Component *owner) { return new TVQGroup(owner); },
+        createOwned<TVQGroup>,
         {published(QStringLiteral("Expression"), PropertyKind::String, &TVQGroup::expression,
                    &TVQGroup::setExpression),
          published(QStringLiteral("FooterBand"), PropertyKind::Reference, &TVQGroup::footerBand,

@@ -33,7 +33,7 @@ const ClassInfo &TVQImage::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TVQImage"), &TVQPrintable::staticClassInfo(),
-        [](Component *owner) { return new TVQImage(owner); },
+        createOwned<TVQImage>,
         {published(QStringLiteral("AutoSize"), PropertyKind::Boolean, &TVQImage::autoSize,
                    &TVQImage::setAutoSize)
              .withDefault(false),

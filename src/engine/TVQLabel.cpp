@@ -13,7 +13,7 @@ const ClassInfo &TVQLabel::staticClassInfo()
               "Caption", "Color", "Font", "OnPrint", "ParentFont", "Transparent", "WordWrap"})
             own.append(labelProperty(QString::fromLatin1(name)));
         return ClassInfo(QStringLiteral("TVQLabel"), &TVQCustomLabel::staticClassInfo(),
-                         [](Component *owner) { return new TVQLabel(owner); }, own);
+                         createOwned<TVQLabel>, own);
     }();
     return info;
 }

@@ -9,7 +9,7 @@ const ClassInfo &TVQMemo::staticClassInfo()
     static const ClassInfo info = [] {
         const auto p = [](const char *name) { return labelProperty(QString::fromLatin1(name)); };
         return ClassInfo(QStringLiteral("TVQMemo"), &TVQCustomMemo::staticClassInfo(),
-                         [](Component *owner) { return new TVQMemo(owner); },
+                         createOwned<TVQMemo>,
                          {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("AutoStretch"),
                           p("BiDiMode"), p("ParentBiDiMode"), p("Color"), p("Font"),
                           linesProperty(), p("ParentFont"), p("Transparent"), p("WordWrap")});

@@ -64,7 +64,7 @@ const ClassInfo &TVQReport::staticClassInfo()
     using R = TVQReport;
     static const ClassInfo info(
         QStringLiteral("TVQReport"), &Control::staticClassInfo(),
-        [](Component *owner) { return new TVQReport(owner); },
+        createOwned<TVQReport>,
         {publishedObject(QStringLiteral("Frame"), &R::frame),
          publishedEvent<R>(QStringLiteral("AfterPrint")),
          publishedEvent<R>(QStringLiteral("AfterPreview")),
@@ -277,7 +277,16 @@ void TVQReport::paint(QPainter &painter) const
     const QRect page = clientRect();
     if (!page.isValid())
         return;
-    painter.fillRect(page, toQColor(color()));
+    // On the design surface the paper lets the surface's grid dots show through.
+    if (isDesigning()) {
+        painter.save();
+        painter.setPen(QPen(Qt::gray, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(page.adjusted(0, 0, -1, -1));
+        painter.restore();
+    } else {
+        painter.fillRect(page, toQColor(color()));
+    }
     const QRect inside(QPoint(toPixels(m_page.leftMargin()), toPixels(m_page.topMargin())),
                        QPoint(page.width() - toPixels(m_page.rightMargin()) - 1,
                               page.height() - toPixels(m_page.bottomMargin()) - 1));

@@ -19,7 +19,7 @@ const ClassInfo &TVQShape::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TVQShape"), &TVQPrintable::staticClassInfo(),
-        [](Component *owner) { return new TVQShape(owner); },
+        createOwned<TVQShape>,
         {published(QStringLiteral("Width"), PropertyKind::Integer, &Control::width,
                    &Control::setWidth)
              .withDefault(kDefaultSide),

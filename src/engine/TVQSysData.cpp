@@ -10,7 +10,7 @@ const ClassInfo &TVQSysData::staticClassInfo()
         const auto p = [](const char *name) { return labelProperty(QString::fromLatin1(name)); };
         return ClassInfo(
             QStringLiteral("TVQSysData"), &TVQCustomLabel::staticClassInfo(),
-            [](Component *owner) { return new TVQSysData(owner); },
+            createOwned<TVQSysData>,
             {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("BiDiMode"), p("ParentBiDiMode"),
              p("Color"),
              published(QStringLiteral("Data"), PropertyKind::Enumeration, &TVQSysData::data,

@@ -99,6 +99,18 @@ private:
     State m_state;
 };
 
+// The usual class factory: makes a T, then gives it to `owner` (may be null). A constructor
+// given the owner would announce the insertion while only its Component part exists, so
+// notification handlers could not tell what was inserted.
+template <class T>
+T *createOwned(Component *owner)
+{
+    auto *component = new T();
+    if (owner)
+        owner->insertComponent(component);
+    return component;
+}
+
 } // namespace vq
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(vq::Component::State)

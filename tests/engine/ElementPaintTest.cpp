@@ -116,13 +116,17 @@ TEST_F(ElementPaint, DesignOnlyMarksShowWhileDesigning)
 {
     auto *empty = add<TVQImage>(detail);
     EXPECT_EQ(countPixels(painted(*empty), red), 105 * 105);
+    QImage page = painted(report);
+    EXPECT_EQ(page.pixel(5, 5), white); // printed paper
+    EXPECT_EQ(page.pixel(38, 300), white);
+
     report.setDesigning(true);
     EXPECT_LT(countPixels(painted(*empty), red), 105 * 105);
-
-    // The report shows white paper, with its margins while designing.
-    const QImage page = painted(report);
-    EXPECT_EQ(page.pixel(5, 5), white);
-    EXPECT_NE(page.pixel(38, 300), white);
+    // On the surface the paper lets the surface's background show, with its edge and margins.
+    page = painted(report);
+    EXPECT_EQ(page.pixel(5, 5), red);
+    EXPECT_NE(page.pixel(0, 300), red);
+    EXPECT_NE(page.pixel(38, 300), red);
 }
 
 TEST_F(ElementPaint, InnerChartRendersItsTitle)

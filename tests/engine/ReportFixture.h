@@ -38,7 +38,7 @@ protected:
     template <class T>
     T *add(vq::Control *parent)
     {
-        auto *element = new T(&report);
+        auto *element = createOwned<T>(&report);
         element->setName(report.uniqueComponentName(T::staticClassInfo().className()));
         element->setParentControl(parent);
         return element;

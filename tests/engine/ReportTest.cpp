@@ -93,13 +93,17 @@ TEST(Report, NotifyReportTellsItsHandlerAfterItsOwnHandling)
 {
     TNotifyReport report;
     QList<QPair<Component *, Operation>> seen;
+    bool sawADataText = false;
     report.setOnNotify([&](TNotifyReport *sender, Component *component, Operation operation) {
         EXPECT_EQ(sender, &report);
         seen.append({component, operation});
+        sawADataText = sawADataText || dynamic_cast<TVQDBText *>(component);
     });
-    auto *text = new TVQDBText(&report);
+    // Made as the design surface and the stream reader make it: the handler sees what it is.
+    Component *text = TVQDBText::staticClassInfo().factory()(&report);
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen.first(), qMakePair(static_cast<Component *>(text), Operation::Insert));
+    EXPECT_EQ(seen.first(), qMakePair(text, Operation::Insert));
+    EXPECT_TRUE(sawADataText);
     delete text;
     EXPECT_EQ(seen.last().second, Operation::Remove);
     EXPECT_EQ(TNotifyReport::staticClassInfo().properties().size(),
