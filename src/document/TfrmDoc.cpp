@@ -132,6 +132,8 @@ void TfrmDoc::setupDesigner()
     m_designer->onError = [this](TDesigner *, const VortiqError &error) {
         m_host.messages().error(error.message());
     };
+    // The surface shows the report's paper colour, with the grid dots on it.
+    m_designPanel->setColor(m_report->color());
     m_designer->setDesignedRoot(m_report.get());
     m_designer->setActive(true);
 }

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real vortiq ($1) under its own Xvfb, creates a new document with Ctrl+N and checks
+# the screenshot: a document window whose report page is white paper with grid dots 8 pixels
+# apart.
+set -euo pipefail
+
+vortiq=$(readlink -f "$1")
+if [ -z "${VORTIQ_E2E_DISPLAY_READY:-}" ]; then
+  export VORTIQ_E2E_DISPLAY_READY=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$vortiq"
+fi
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+work=$(mktemp -d)
+mkdir -p "$work/prog"
+cp "$vortiq" "$work/prog/vortiq"
+printf '[Dados]\r\nSenha=6@584?2-/<.+2)\r\nAtivo=;\r\n' > "$work/prog/Config.ini"
+export VORTIQ_DBE_CONFIG=$work/dbe.ini
+pid=
+cleanup() {
+  local status=$?
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  if [ $status -eq 0 ]; then rm -rf "$work"; else echo "screenshots kept in $work" >&2; fi
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$work/prog/vortiq" & pid=$!
+frame=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vortiq Professional$" | head -1) \
+  || fail "no frame"
+sleep 1
+import -window root "$work/before.png"
+xdotool windowfocus "$frame"; sleep 0.3
+xdotool key ctrl+n; sleep 1.5
+import -window root "$work/new.png"
+
+# Grid dots: black pixels with another black pixel 8 pixels to the right and below, and white
+# paper half-way between them.
+dots() {
+  convert "$1" -depth 8 txt:- | awk -F'[,: ]+' '
+    NR > 1 { c = $0; sub(/.*#/, "", c); c = substr(c, 1, 6); p[$1 "," $2] = c }
+    END {
+      n = 0
+      for (k in p) {
+        if (p[k] != "000000") continue
+        split(k, xy, ",")
+        x = xy[1]; y = xy[2]
+        if (p[(x + 8) "," y] == "000000" && p[x "," (y + 8)] == "000000" &&
+            p[(x + 4) "," y] == "FFFFFF" && p[x "," (y + 4)] == "FFFFFF") n++
+      }
+      print n
+    }'
+}
+before=$(dots "$work/before.png")
+after=$(dots "$work/new.png")
+echo "grid dots before: $before, after: $after"
+[ "$before" -lt 50 ] || fail "grid dots before any document exists"
+[ "$after" -ge 200 ] || fail "the new document shows no page with grid dots"
