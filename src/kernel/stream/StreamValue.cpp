@@ -31,6 +31,10 @@ const std::vector<CollectionItem> noCollectionItems;
 
 } // namespace
 
+StreamValue::StreamValue(ValueTag tag) : m_tag(tag) {}
+
+StreamValue StreamValue::real(double value) { return extended(Extended80::fromDouble(value)); }
+
 StreamValue StreamValue::integer(qint64 value)
 {
     if (fits<qint8>(value))

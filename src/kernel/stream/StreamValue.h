@@ -63,7 +63,7 @@ public:
     static StreamValue binary(const QByteArray &bytes);
     static StreamValue set(const QStringList &members);
     static StreamValue extended(Extended80 value);
-    static StreamValue real(double value) { return extended(Extended80::fromDouble(value)); }
+    static StreamValue real(double value); // as Extended
     static StreamValue single(float value);
     static StreamValue currency(qint64 tenThousandths);
     static StreamValue date(double value);
@@ -92,7 +92,7 @@ public:
     bool operator==(const StreamValue &other) const;
 
 private:
-    StreamValue(ValueTag tag) : m_tag(tag) {}
+    explicit StreamValue(ValueTag tag);
 
     ValueTag m_tag = ValueTag::Null;
     std::variant<std::monostate, qint64, float, double, Extended80, QString, QByteArray,
