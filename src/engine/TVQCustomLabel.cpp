@@ -79,6 +79,12 @@ void TVQCustomLabel::loaded()
     TVQPrintable::loaded();
 }
 
+void TVQCustomLabel::setParentControl(Control *parent)
+{
+    TVQPrintable::setParentControl(parent);
+    adjustSizeToText();
+}
+
 void TVQCustomLabel::setAlignment(TextAlignment value)
 {
     if (value == m_alignment)

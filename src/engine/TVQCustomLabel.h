@@ -52,6 +52,8 @@ public:
     QStringList designLines() const;
 
     void loaded() override;
+    // Placed on the surface, an auto-sized element takes the size of its text at once.
+    void setParentControl(Control *parent) override;
 
     // The shared entry declarations by stream name: Alignment, AlignToBand, AutoSize,
     // AutoStretch, BiDiMode, ParentBiDiMode, Caption, Color, Font, ParentFont, Transparent,

@@ -165,6 +165,8 @@ TEST_F(TextElements, NewTextElementsAreAutoSizedWrappedAndOpaque)
         EXPECT_EQ(element->color(), colors::clWhite);
         EXPECT_EQ(element->fontSize(), 10);
         EXPECT_EQ(element->caption(), element->name());
+        EXPECT_GT(element->width(), 10); // sized to the text it shows
+        EXPECT_GT(element->height(), 10);
     }
 }
 
