@@ -16,6 +16,7 @@
 #include "kernel/stream/ComponentReader.h"
 #include "kernel/stream/ComponentWriter.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -112,6 +113,7 @@ void BM_SaveReportFile(benchmark::State &state)
     for (auto _ : state)
         vq::ReportFile::save(f.path, f.report, f.dataSet);
     state.SetItemsProcessed(state.iterations() * bandCount * elementsPerBand);
+    state.counters["file_bytes"] = double(QFileInfo(f.path).size());
 }
 BENCHMARK(BM_SaveReportFile)->Unit(benchmark::kMillisecond);
 

@@ -24,8 +24,8 @@ inline void expectDumpAndBuildGiveBack(const QString &path)
     textFile.close();
 
     const QString rebuilt = path + QStringLiteral(".rebuilt");
-    ASSERT_EQ(vq::buildReportCommand({textFile.fileName(), QStringLiteral("-o"), rebuilt}, out, err), 0)
-        << errors.toStdString();
+    const QStringList buildArgs = {textFile.fileName(), QStringLiteral("-o"), rebuilt};
+    ASSERT_EQ(vq::buildReportCommand(buildArgs, out, err), 0) << errors.toStdString();
     QFile original(path);
     QFile copy(rebuilt);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));

@@ -20,7 +20,9 @@ struct CommandRun
     QString err;
 };
 
-CommandRun run(int (*command)(const QStringList &, QTextStream &, QTextStream &), const QStringList &args)
+using Command = int (*)(const QStringList &, QTextStream &, QTextStream &);
+
+CommandRun run(Command command, const QStringList &args)
 {
     CommandRun result;
     QTextStream out(&result.out);
@@ -35,7 +37,10 @@ class ReportFileCommands : public testing::Test
 {
 protected:
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void write(const QString &file, const QByteArray &bytes) { ReportFile::writeBytes(file, bytes); }
+    void write(const QString &file, const QByteArray &bytes)
+    {
+        ReportFile::writeBytes(file, bytes);
+    }
 
     QTemporaryDir dir;
 };
@@ -73,7 +78,8 @@ TEST_F(ReportFileCommands, ReportsErrorsWithTheirMessages)
 
     const CommandRun missing = run(dumpReportCommand, {path("nada.rpt")});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.err, "vortiq-cli dump: Não é possível abrir o arquivo " + path("nada.rpt") + "\n");
+    EXPECT_EQ(missing.err,
+              "vortiq-cli dump: Não é possível abrir o arquivo " + path("nada.rpt") + "\n");
 
     write(path("foreign.rpt"), "GIF89a");
     EXPECT_EQ(run(dumpReportCommand, {path("foreign.rpt")}).err,

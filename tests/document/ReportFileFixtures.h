@@ -44,7 +44,7 @@ inline vq::stream::ObjectRecord smallReportRecord()
     band.properties = {{QStringLiteral("Size.Values"),
                         StreamValue::list({StreamValue::real(105.83333333333333),
                                            StreamValue::real(1899.0)})},
-                       {QStringLiteral("BandType"), StreamValue::ident(QStringLiteral("rbDetail"))}};
+                       {QStringLiteral("BandType"), StreamValue::ident("rbDetail")}};
     band.children = {label};
     ObjectRecord report;
     report.className = QStringLiteral("TNotifyReport");

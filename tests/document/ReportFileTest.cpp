@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vq;
 
 namespace {
@@ -134,7 +136,8 @@ void expectSame(Persistent &a, Persistent &b, const QString &path)
         EXPECT_EQ(da[i].get(), db[i].get()) << (path + da[i].name).toStdString();
 }
 
-const QString goldenPath = QStringLiteral(VORTIQ_SOURCE_DIR "/tests/document/data/EveryElement.rpt");
+const QString goldenPath =
+    QStringLiteral(VORTIQ_SOURCE_DIR "/tests/document/data/EveryElement.rpt");
 
 class ReportFileTest : public testing::Test
 {
@@ -241,8 +244,10 @@ TEST_F(ReportFileTest, TheKeptFileWithEveryElementStillLoads)
     EXPECT_EQ(read.componentCount(), 16); // 14 classes, a second band and the inner chart
     for (const char *name : elementClasses) {
         const QString className = QString::fromLatin1(name);
-        EXPECT_TRUE(std::any_of(read.components().begin(), read.components().end(),
-                                [&](Component *c) { return c->classInfo().className() == className; }))
+        const auto isOfClass = [&](Component *c) {
+            return c->classInfo().className() == className;
+        };
+        EXPECT_TRUE(std::any_of(read.components().begin(), read.components().end(), isOfClass))
             << name;
     }
 }

@@ -20,7 +20,8 @@ int toInt(const StreamValue &value)
 }
 
 // An integer, or an identifier the table knows.
-int toNamedInt(const StreamValue &value, const std::function<std::optional<int>(const QString &)> &lookup)
+int toNamedInt(const StreamValue &value,
+               const std::function<std::optional<int>(const QString &)> &lookup)
 {
     if (value.tag() == ValueTag::Ident) {
         if (std::optional<int> known = lookup(value.toText()))

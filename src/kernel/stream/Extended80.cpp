@@ -46,7 +46,8 @@ Extended80 Extended80::fromDouble(double value)
         return {0, sign};
     if (exponent == 0) { // subnormal: normalise, extended has the range for it
         const int shift = std::countl_zero(fraction);
-        return {fraction << shift, quint16(sign | (1 - doubleBias - 52 + 63 - shift + extendedBias))};
+        const int biased = 1 - doubleBias - 52 + 63 - shift + extendedBias;
+        return {fraction << shift, quint16(sign | biased)};
     }
     return {integerBit | (fraction << 11), quint16(sign | (exponent - doubleBias + extendedBias))};
 }
@@ -84,7 +85,8 @@ double Extended80::toDouble() const
     // Subnormal result: fraction = significand * 2^(power + 1074); a carry into bit 52 is
     // exactly the smallest normal number's encoding.
     const int shift = power + doubleBias + 51;
-    const quint64 fraction = shift >= 0 ? significand << shift : shiftRightRounded(significand, -shift);
+    const quint64 fraction =
+        shift >= 0 ? significand << shift : shiftRightRounded(significand, -shift);
     return std::bit_cast<double>(sign | fraction);
 }
 

@@ -258,7 +258,8 @@ bool RecordTextReader::isWord(const Token &token, QLatin1StringView word) const
 
 bool RecordTextReader::isRecordKeyword(const Token &token) const
 {
-    return isWord(token, QLatin1StringView("object")) || isWord(token, QLatin1StringView("inherited"))
+    return isWord(token, QLatin1StringView("object"))
+           || isWord(token, QLatin1StringView("inherited"))
            || isWord(token, QLatin1StringView("inline"));
 }
 

@@ -84,7 +84,10 @@ StreamValue StreamValue::ident(const QString &name)
     return v;
 }
 
-StreamValue StreamValue::boolean(bool value) { return StreamValue(value ? ValueTag::True : ValueTag::False); }
+StreamValue StreamValue::boolean(bool value)
+{
+    return StreamValue(value ? ValueTag::True : ValueTag::False);
+}
 
 StreamValue StreamValue::nil() { return StreamValue(ValueTag::Nil); }
 

@@ -299,11 +299,11 @@ TEST_F(ComponentStreamTest, ResolvesReferencesAfterTheWholeStream)
         ObjectRecord early;
         early.className = QStringLiteral("TTestThing");
         early.name = QStringLiteral("Early");
-        early.properties = {{QStringLiteral("Target"), StreamValue::ident(QStringLiteral("oWnEr"))}};
+        early.properties = {{QStringLiteral("Target"), StreamValue::ident("oWnEr")}};
         ObjectRecord later;
         later.className = QStringLiteral("TTestThing");
         later.name = QStringLiteral("Later");
-        later.properties = {{QStringLiteral("Target"), StreamValue::ident(QStringLiteral("Nobody"))}};
+        later.properties = {{QStringLiteral("Target"), StreamValue::ident("Nobody")}};
         r.children = {early, later};
         return r;
     }());

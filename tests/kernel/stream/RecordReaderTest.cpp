@@ -137,8 +137,10 @@ TEST(RecordReader, ReadsPrefixNestedChildrenAndPropertyOrder)
 
 TEST(RecordReader, ReadsConsecutiveStreamsForTheClipboard)
 {
-    const QByteArray one = QByteArray("TPF0") + shortString("TItem") + shortString("A") + hexBytes("00 00");
-    const QByteArray two = QByteArray("TPF0") + shortString("TItem") + shortString("B") + hexBytes("00 00");
+    const QByteArray one = QByteArray("TPF0") + shortString("TItem") + shortString("A")
+                           + hexBytes("00 00");
+    const QByteArray two = QByteArray("TPF0") + shortString("TItem") + shortString("B")
+                           + hexBytes("00 00");
     const std::vector<ObjectRecord> records = RecordReader::readStreams(one + two);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].name, "B");
@@ -150,7 +152,8 @@ TEST(RecordReader, EveryTruncationOfAValidStreamIsAReadError)
     const QByteArray full = richStream();
     for (qsizetype length = 0; length < full.size(); ++length) {
         const QString message = messageOf([&] { RecordReader::readStream(full.left(length)); });
-        EXPECT_TRUE(message == "Erro de leitura de fluxo" || message == "Formato de fluxo inválido")
+        EXPECT_TRUE(message == "Erro de leitura de fluxo"
+                    || message == "Formato de fluxo inválido")
             << "length " << length << ": " << message.toStdString();
     }
 }

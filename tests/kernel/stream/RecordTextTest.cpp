@@ -114,8 +114,9 @@ TEST(RecordText, WritesTheConventionalForm)
     band.className = QStringLiteral("TVQBand");
     band.name = QStringLiteral("VQBand1");
     band.properties = {entry("Color", StreamValue::ident(QStringLiteral("clWhite"))),
-                       entry("Size.Values", StreamValue::list({StreamValue::real(105.83333333333333),
-                                                               StreamValue::real(1899.0)}))};
+                       entry("Size.Values",
+                             StreamValue::list({StreamValue::real(105.83333333333333),
+                                                StreamValue::real(1899.0)}))};
     ObjectRecord root;
     root.className = QStringLiteral("TNotifyReport");
     root.name = QStringLiteral("Report");
@@ -123,8 +124,9 @@ TEST(RecordText, WritesTheConventionalForm)
                        entry("ReportTitle", StreamValue::text(QStringLiteral("Vendas d'Ouro"))),
                        entry("Options", StreamValue::set({QStringLiteral("FirstPageHeader")})),
                        entry("Picture.Data", StreamValue::binary(QByteArray("\x01\xFF", 2))),
-                       entry("Lines.Strings", StreamValue::list({StreamValue::text(QStringLiteral("a")),
-                                                                 StreamValue::text(QStringLiteral("b"))}))};
+                       entry("Lines.Strings",
+                             StreamValue::list({StreamValue::text(QStringLiteral("a")),
+                                                StreamValue::text(QStringLiteral("b"))}))};
     root.children = {band};
     EXPECT_EQ(RecordTextWriter::toText(root), QStringLiteral(
         "object Report: TNotifyReport\n"
@@ -230,7 +232,8 @@ TEST(RecordText, ErrorsNameTheLine)
         EXPECT_EQ(messageOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.message)) << c.text;
 
     QString deep = QStringLiteral("object A: TA\n  X = ");
-    deep += QString(100, u'(') + QStringLiteral("1") + QString(100, u')') + QStringLiteral("\nend\n");
+    deep += QString(100, u'(') + QStringLiteral("1") + QString(100, u')');
+    deep += QStringLiteral("\nend\n");
     EXPECT_EQ(messageOf(deep), QStringLiteral("Linha 2: aninhamento profundo demais"));
 }
 
