@@ -53,7 +53,7 @@ void TVQShape::paintContent(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, m_shape == ShapeKind::vqsCircle);
     painter.setPen(pen);
-    painter.setBrush(m_brush.toQBrush());
+    painter.setBrush(m_brush.toQtBrush());
     switch (m_shape) {
     case ShapeKind::vqsRectangle:
         painter.drawRect(r);

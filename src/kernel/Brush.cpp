@@ -34,7 +34,7 @@ void Brush::assign(const Brush &other)
     changed();
 }
 
-QBrush Brush::toQBrush() const
+QBrush Brush::toQtBrush() const
 {
     const QColor c = toQColor(m_color);
     switch (m_style) {

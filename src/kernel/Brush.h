@@ -29,7 +29,7 @@ public:
     BrushStyle style() const { return m_style; }
     void setStyle(BrushStyle value) { assignValue(m_style, value); }
 
-    QBrush toQBrush() const;
+    QBrush toQtBrush() const;
 
 private:
     ColorValue m_color = colors::clWhite;
