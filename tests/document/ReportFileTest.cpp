@@ -1,5 +1,6 @@
 #include "DumpCheck.h"
 #include "ReportFileFixtures.h"
+#include "../kernel/stream/SameProperties.h"
 
 #include "barcode/TVQZuzeBarcode.h"
 #include "dbe/Query.h"
@@ -104,38 +105,6 @@ void changeEveryProperty(Persistent &object, bool isRoot)
     }
 }
 
-// Compares every stored property through the reflection, nested objects and defined
-// properties included; references by name.
-void expectSame(Persistent &a, Persistent &b, const QString &path)
-{
-    for (const PropertyInfo &p : a.classInfo().properties()) {
-        if (p.neverStored || !p.get)
-            continue;
-        if (p.kind == PropertyKind::Object) {
-            Persistent *na = p.object(a);
-            Persistent *nb = p.object(b);
-            if (na && nb)
-                expectSame(*na, *nb, path + p.name + u'.');
-            continue;
-        }
-        const QVariant va = p.get(a);
-        const QVariant vb = p.get(b);
-        if (p.kind == PropertyKind::Reference) {
-            const Component *ca = va.value<Component *>();
-            const Component *cb = vb.value<Component *>();
-            EXPECT_EQ(ca ? ca->name() : QString(), cb ? cb->name() : QString())
-                << (path + p.name).toStdString();
-        } else {
-            EXPECT_EQ(va, vb) << (path + p.name).toStdString();
-        }
-    }
-    const QList<DefinedProperty> da = a.definedProperties();
-    const QList<DefinedProperty> db = b.definedProperties();
-    ASSERT_EQ(da.size(), db.size()) << path.toStdString();
-    for (qsizetype i = 0; i < da.size(); ++i)
-        EXPECT_EQ(da[i].get(), db[i].get()) << (path + da[i].name).toStdString();
-}
-
 const QString goldenPath =
     QStringLiteral(VORTIQ_SOURCE_DIR "/tests/document/data/EveryElement.rpt");
 
@@ -218,12 +187,12 @@ TEST_F(ReportFileTest, EveryClassWithEveryPropertyChangedLoadsBackEqualAndSavesI
     read.setName(QStringLiteral("Report"));
     ReportFile::load(file, read);
     ASSERT_EQ(read.componentCount(), report.componentCount());
-    expectSame(report, read, QStringLiteral("Report."));
+    expectSameProperties(report, read, QStringLiteral("Report."));
     for (Component *original : report.components()) {
         Component *copy = read.findComponent(original->name());
         ASSERT_TRUE(copy) << original->name().toStdString();
         EXPECT_EQ(copy->classInfo().className(), original->classInfo().className());
-        expectSame(*original, *copy, original->name() + u'.');
+        expectSameProperties(*original, *copy, original->name() + u'.');
     }
 
     const QString again = path("again.rpt");
@@ -345,6 +314,7 @@ TEST_F(ReportFileTest, AFailedSaveLeavesThePreviousFileAsItWas)
     EXPECT_THROW(ReportFile::save(file, report, {}), VortiqError);
     EXPECT_EQ(ReportFile::readBytes(file), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.rpt"}));
+    expectDumpAndBuildGiveBack(file);
     delete label;
 
     // A file that cannot be created: the platform's message, with the name.
@@ -404,6 +374,7 @@ TEST_F(ReportFileTest, TruncatedAndCorruptedCopiesOfARealFileFailCleanly)
     addEveryClass();
     const QString file = path("real.rpt");
     ReportFile::save(file, report, {});
+    expectDumpAndBuildGiveBack(file);
     const QByteArray bytes = ReportFile::readBytes(file);
     const QString damaged = path("damaged.rpt");
     const auto load = [&](const QByteArray &content) {

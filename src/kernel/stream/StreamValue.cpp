@@ -33,6 +33,14 @@ const std::vector<CollectionItem> noCollectionItems;
 
 StreamValue::StreamValue(ValueTag tag) : m_tag(tag) {}
 
+template <class T>
+StreamValue StreamValue::make(ValueTag tag, T data)
+{
+    StreamValue v(tag);
+    v.m_data = std::move(data);
+    return v;
+}
+
 StreamValue StreamValue::real(double value) { return extended(Extended80::fromDouble(value)); }
 
 StreamValue StreamValue::integer(qint64 value)
@@ -53,9 +61,7 @@ StreamValue StreamValue::integer(qint64 value, ValueTag tag)
                     || (tag == ValueTag::Int32 && fits<qint32>(value)) || tag == ValueTag::Int64;
     if (!ok)
         throw errors::invalidPropertyValue();
-    StreamValue v(tag);
-    v.m_data = value;
-    return v;
+    return make(tag, value);
 }
 
 StreamValue StreamValue::text(const QString &value)
@@ -72,16 +78,12 @@ StreamValue StreamValue::text(const QString &value, ValueTag tag)
                     || tag == ValueTag::Utf8String;
     if (!ok)
         throw errors::invalidPropertyValue();
-    StreamValue v(tag);
-    v.m_data = value;
-    return v;
+    return make(tag, value);
 }
 
 StreamValue StreamValue::ident(const QString &name)
 {
-    StreamValue v(ValueTag::Ident);
-    v.m_data = name;
-    return v;
+    return make(ValueTag::Ident, name);
 }
 
 StreamValue StreamValue::boolean(bool value)
@@ -93,58 +95,42 @@ StreamValue StreamValue::nil() { return StreamValue(ValueTag::Nil); }
 
 StreamValue StreamValue::binary(const QByteArray &bytes)
 {
-    StreamValue v(ValueTag::Binary);
-    v.m_data = bytes;
-    return v;
+    return make(ValueTag::Binary, bytes);
 }
 
 StreamValue StreamValue::set(const QStringList &members)
 {
-    StreamValue v(ValueTag::Set);
-    v.m_data = members;
-    return v;
+    return make(ValueTag::Set, members);
 }
 
 StreamValue StreamValue::extended(Extended80 value)
 {
-    StreamValue v(ValueTag::Extended);
-    v.m_data = value;
-    return v;
+    return make(ValueTag::Extended, value);
 }
 
 StreamValue StreamValue::single(float value)
 {
-    StreamValue v(ValueTag::Single);
-    v.m_data = value;
-    return v;
+    return make(ValueTag::Single, value);
 }
 
 StreamValue StreamValue::currency(qint64 tenThousandths)
 {
-    StreamValue v(ValueTag::Currency);
-    v.m_data = tenThousandths;
-    return v;
+    return make(ValueTag::Currency, tenThousandths);
 }
 
 StreamValue StreamValue::date(double value)
 {
-    StreamValue v(ValueTag::Date);
-    v.m_data = value;
-    return v;
+    return make(ValueTag::Date, value);
 }
 
 StreamValue StreamValue::list(std::vector<StreamValue> items)
 {
-    StreamValue v(ValueTag::List);
-    v.m_data = std::move(items);
-    return v;
+    return make(ValueTag::List, std::move(items));
 }
 
 StreamValue StreamValue::collection(std::vector<CollectionItem> items)
 {
-    StreamValue v(ValueTag::Collection);
-    v.m_data = std::move(items);
-    return v;
+    return make(ValueTag::Collection, std::move(items));
 }
 
 bool StreamValue::isInteger() const

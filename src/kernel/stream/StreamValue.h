@@ -93,6 +93,8 @@ public:
 
 private:
     explicit StreamValue(ValueTag tag);
+    template <class T>
+    static StreamValue make(ValueTag tag, T data);
 
     ValueTag m_tag = ValueTag::Null;
     std::variant<std::monostate, qint64, float, double, Extended80, QString, QByteArray,

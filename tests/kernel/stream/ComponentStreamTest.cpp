@@ -1,3 +1,4 @@
+#include "SameProperties.h"
 #include "StreamFixtures.h"
 #include "TestComponents.h"
 
@@ -56,32 +57,6 @@ QString readError(const QByteArray &bytes, Component &into)
         return error.message();
     }
     return QStringLiteral("(no error)");
-}
-
-// Compares every stored property of two objects through the reflection, nested objects and
-// defined properties included; references by name.
-void expectSameProperties(Persistent &a, Persistent &b, const QString &path)
-{
-    for (const PropertyInfo &p : a.classInfo().properties()) {
-        if (p.kind == PropertyKind::Object) {
-            expectSameProperties(*p.object(a), *p.object(b), path + p.name + u'.');
-            continue;
-        }
-        const QVariant va = p.get(a);
-        const QVariant vb = p.get(b);
-        if (p.kind == PropertyKind::Reference) {
-            const Component *ca = va.value<Component *>();
-            const Component *cb = vb.value<Component *>();
-            EXPECT_EQ(ca ? ca->name() : QString(), cb ? cb->name() : QString())
-                << (path + p.name).toStdString();
-        } else {
-            EXPECT_EQ(va, vb) << (path + p.name).toStdString();
-        }
-    }
-    const QList<DefinedProperty> da = a.definedProperties();
-    const QList<DefinedProperty> db = b.definedProperties();
-    for (qsizetype i = 0; i < da.size(); ++i)
-        EXPECT_EQ(da[i].get(), db[i].get()) << (path + da[i].name).toStdString();
 }
 
 QByteArray imageBytes(const char *format)
