@@ -8,7 +8,7 @@
 #include "sqlbuilder/TSQBForm.h"
 #include "sqlbuilder/TSQBGrid.h"
 #include "sqlbuilder/TSQBTable.h"
-#include "sqlbuilder/TSQBuilderDialog.h"
+#include "sqlbuilder/TSqlBuilderDialog.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -68,8 +68,8 @@ protected:
         engine.addTable("PEDIDOS", {"NUMERO", "CLIENTE", "VALOR"});
         engine.setDatabaseName("ReportDemo");
         builder.setSqbEngine(&engine);
-        builder.setShowButtons(TSQBuilderDialog::bOpenDialog | TSQBuilderDialog::bSaveDialog
-                               | TSQBuilderDialog::bRunQuery);
+        builder.setShowButtons(TSqlBuilderDialog::bOpenDialog | TSqlBuilderDialog::bSaveDialog
+                               | TSqlBuilderDialog::bRunQuery);
         form = builder.createForm();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -108,7 +108,7 @@ protected:
     FakeEngine engine;
     RecordedMessages messages;
     RecordedDialogs dialogs;
-    TSQBuilderDialog builder{messages, dialogs};
+    TSqlBuilderDialog builder{messages, dialogs};
     std::unique_ptr<TSQBForm> form;
 };
 
@@ -387,7 +387,7 @@ TEST_F(TSQBFormTest, okHandsTheSqlPageToTheCaller)
     EXPECT_TRUE(builder.finish(*form, true));
     EXPECT_EQ(builder.sql(), QStringList({"SELECT  c.nome", "FROM  clientes c"}));
 
-    TSQBuilderDialog unbound(messages, dialogs);
+    TSqlBuilderDialog unbound(messages, dialogs);
     EXPECT_FALSE(unbound.execute());
     {
         FakeEngine gone;

@@ -17,7 +17,7 @@ class TSQBForm;
 
 // The SQL builder as its callers see it: give it a binding whose database name is set, run
 // execute(), and read sql() when it returns true.
-class TSQBuilderDialog : public QObject
+class TSqlBuilderDialog : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     Q_FLAG(ShowButtons)
 
     // The services stay the caller's and must outlive the builder.
-    TSQBuilderDialog(Messages &messages, Dialogs &dialogs, QObject *parent = nullptr);
+    TSqlBuilderDialog(Messages &messages, Dialogs &dialogs, QObject *parent = nullptr);
 
     // The database binding; not owned, and cleared when the binding is destroyed.
     TSQBEngine *sqbEngine() const { return m_engine; }
@@ -65,6 +65,6 @@ private:
     bool m_showing = false;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TSQBuilderDialog::ShowButtons)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSqlBuilderDialog::ShowButtons)
 
 } // namespace vq

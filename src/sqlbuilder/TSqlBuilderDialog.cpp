@@ -1,16 +1,16 @@
-#include "sqlbuilder/TSQBuilderDialog.h"
+#include "sqlbuilder/TSqlBuilderDialog.h"
 
 #include "sqlbuilder/TSQBEngine.h"
 #include "sqlbuilder/TSQBForm.h"
 
 namespace vq {
 
-TSQBuilderDialog::TSQBuilderDialog(Messages &messages, Dialogs &dialogs, QObject *parent)
+TSqlBuilderDialog::TSqlBuilderDialog(Messages &messages, Dialogs &dialogs, QObject *parent)
     : QObject(parent), m_messages(messages), m_dialogs(dialogs)
 {
 }
 
-bool TSQBuilderDialog::execute(QWidget *parent)
+bool TSqlBuilderDialog::execute(QWidget *parent)
 {
     if (m_showing || !m_engine)
         return false;
@@ -30,7 +30,7 @@ bool TSQBuilderDialog::execute(QWidget *parent)
     }
 }
 
-std::unique_ptr<TSQBForm> TSQBuilderDialog::createForm(QWidget *parent)
+std::unique_ptr<TSQBForm> TSqlBuilderDialog::createForm(QWidget *parent)
 {
     if (!m_engine)
         return nullptr;
@@ -43,7 +43,7 @@ std::unique_ptr<TSQBForm> TSQBuilderDialog::createForm(QWidget *parent)
     return form;
 }
 
-bool TSQBuilderDialog::finish(TSQBForm &form, bool accepted)
+bool TSqlBuilderDialog::finish(TSQBForm &form, bool accepted)
 {
     if (accepted)
         m_sql = form.sqlLines();
