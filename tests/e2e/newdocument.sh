@@ -4,13 +4,8 @@
 # apart.
 set -euo pipefail
 
-vortiq=$(readlink -f "$1")
-if [ -z "${VORTIQ_E2E_DISPLAY_READY:-}" ]; then
-  export VORTIQ_E2E_DISPLAY_READY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$vortiq"
-fi
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# shellcheck source=tests/e2e/lib/xvfb.bash
+source "$(dirname "$0")/lib/xvfb.bash"
 
 work=$(mktemp -d)
 mkdir -p "$work/prog"
