@@ -130,21 +130,28 @@ void DsgClipboard::paste()
         });
         stream::ByteReader in(bytes);
         stream::RecordReader records(in);
+        QList<Control *> pasted;
         while (!in.atEnd()) {
             Component *component = reader.readComponent(records.readStream(), target);
             auto *element = dynamic_cast<Control *>(component);
-            if (element && m_engine.isSelectable(element)) {
-                place(element, element->parentControl());
-                m_engine.add(element);
-            }
+            if (element && m_engine.isSelectable(element))
+                pasted.append(element);
         }
-        // References between the pasted elements resolve once all are read.
+        // References between the pasted elements resolve once all are read, and finishing may
+        // restate an element's geometry from its stored values: place them only afterwards.
         reader.finish();
+        QSet<const Control *> unplaced(pasted.begin(), pasted.end());
+        for (Control *element : pasted) {
+            unplaced.remove(element);
+            place(element, element->parentControl(), unplaced);
+            m_engine.add(element);
+        }
     });
     m_engine.modified();
 }
 
-void DsgClipboard::place(Control *element, const Control *parent) const
+void DsgClipboard::place(Control *element, const Control *parent,
+                         const QSet<const Control *> &unplaced) const
 {
     if (!parent)
         return;
@@ -157,7 +164,8 @@ void DsgClipboard::place(Control *element, const Control *parent) const
     const auto occupied = [&](int px, int py) {
         return std::any_of(parent->controls().begin(), parent->controls().end(),
                            [&](const Control *c) {
-                               return c != element && c->left() == px && c->top() == py;
+                               return c != element && !unplaced.contains(c)
+                                   && c->left() == px && c->top() == py;
                            });
     };
     // Step diagonally off any sibling lying exactly there, while the steps still move.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 
 namespace vq {
 
@@ -37,7 +38,10 @@ public:
 
 private:
     bool copyAllowed(int refusingLocks) const;
-    void place(Control *element, const Control *parent) const;
+    // Steps a pasted element off siblings lying exactly where it would go; elements still
+    // waiting for their own place do not count.
+    void place(Control *element, const Control *parent,
+               const QSet<const Control *> &unplaced) const;
 
     TDsgEngine &m_engine;
 };

@@ -1,4 +1,5 @@
 #include "shell/TfrmMain.h"
+#include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
 #include "shell/CommandSpec.h"
@@ -73,6 +74,7 @@ TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
     createStatusBar();
     setDefaultHandlers();
     m_documents = new DocumentCommands(*this);
+    m_designerCommands = new DesignerCommands(*this, *m_documents);
     updateCommands();
 
     // Update rules follow the application into every idle moment, modal loops included.

@@ -19,6 +19,7 @@ class QMenu;
 namespace vq {
 
 class ComponentPalette;
+class DesignerCommands;
 class DocumentCommands;
 class Dialogs;
 class DocumentView;
@@ -73,6 +74,8 @@ public:
     QComboBox *zoomBox() const { return m_zoomBox; }
     // The file commands and the frame's side of every document window.
     DocumentCommands *documentCommands() const { return m_documents; }
+    // The editing commands on the active document.
+    DesignerCommands *designerCommands() const { return m_designerCommands; }
 
     RuleContext ruleContext() const;
     // Evaluates every update rule; runs whenever the application becomes idle.
@@ -102,6 +105,7 @@ private:
     QHash<QString, QAction *> m_menuAliases;
     ComponentPalette *m_palette = nullptr;
     DocumentCommands *m_documents = nullptr;
+    DesignerCommands *m_designerCommands = nullptr;
     QMdiArea *m_documentArea = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;

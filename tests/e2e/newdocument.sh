@@ -4,29 +4,11 @@
 # apart.
 set -euo pipefail
 
-# shellcheck source=tests/e2e/lib/xvfb.bash
-source "$(dirname "$0")/lib/xvfb.bash"
+# shellcheck source=tests/e2e/lib/session.bash
+source "$(dirname "$0")/lib/session.bash"
 
-work=$(mktemp -d)
-mkdir -p "$work/prog"
-cp "$vortiq" "$work/prog/vortiq"
-printf '[Dados]\r\nSenha=6@584?2-/<.+2)\r\nAtivo=;\r\n' > "$work/prog/Config.ini"
-export VORTIQ_DBE_CONFIG=$work/dbe.ini
-pid=
-cleanup() {
-  local status=$?
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  if [ $status -eq 0 ]; then rm -rf "$work"; else echo "screenshots kept in $work" >&2; fi
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-"$work/prog/vortiq" & pid=$!
-frame=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vortiq Professional$" | head -1) \
-  || fail "no frame"
-sleep 1
+start_configured
 import -window root "$work/before.png"
-xdotool windowfocus "$frame"; sleep 0.3
 xdotool key ctrl+n; sleep 1.5
 import -window root "$work/new.png"
 

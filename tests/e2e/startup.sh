@@ -4,24 +4,9 @@
 # property window; the demonstration alias is created on the first start only.
 set -euo pipefail
 
-# shellcheck source=tests/e2e/lib/xvfb.bash
-source "$(dirname "$0")/lib/xvfb.bash"
+# shellcheck source=tests/e2e/lib/session.bash
+source "$(dirname "$0")/lib/session.bash"
 
-work=$(mktemp -d)
-prog=$work/prog
-mkdir -p "$prog"
-cp "$vortiq" "$prog/vortiq"
-export VORTIQ_DBE_CONFIG=$work/dbe.ini
-pid=
-
-cleanup() {
-  local status=$?
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  if [ $status -eq 0 ]; then rm -rf "$work"; else echo "screenshots kept in $work" >&2; fi
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 now() { date +%s.%N; }
 # find_window NAME: the id of the visible window of that name, waiting up to 20 seconds.
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
