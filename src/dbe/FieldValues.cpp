@@ -230,6 +230,8 @@ QVariant typedValue(FieldKind kind, const QVariant &raw)
     case FieldKind::Blob:
     case FieldKind::Graphic:
         return raw.toByteArray();
+    case FieldKind::Other:
+        break;
     }
     return raw;
 }

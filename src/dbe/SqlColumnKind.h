@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbe/FieldKind.h"
+#include "kernel/FieldKind.h"
 
 class QSqlField;
 

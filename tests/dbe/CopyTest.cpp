@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 using namespace vq::dbe;
+using vq::FieldKind;
 
 using CopyTest = DbeTest;
 

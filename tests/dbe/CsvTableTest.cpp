@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 using namespace vq::dbe;
+using vq::FieldKind;
 
 using CsvTableTest = DbeTest;
 

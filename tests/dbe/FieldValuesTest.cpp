@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace vq::dbe;
+using vq::FieldKind;
 
 TEST(FieldValues, DriverValuesBecomeTheKindsTypes)
 {

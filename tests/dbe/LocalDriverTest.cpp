@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 using namespace vq::dbe;
+using vq::FieldKind;
 
 using LocalDriverTest = DbeTest;
 

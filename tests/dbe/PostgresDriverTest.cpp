@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 using namespace vq::dbe;
+using vq::FieldKind;
 
 // The demo data on the private server that scripts/test-services.sh starts, as alias "Pg".
 class PostgresDriverTest : public DbeTest

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 using namespace vq::dbe;
+using vq::FieldKind;
 
 // An SQLite file with one column per declared type the engine knows, under alias "Loja".
 class SqliteDriverTest : public DbeTest

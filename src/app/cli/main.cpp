@@ -4,7 +4,7 @@
 #include "barcode/BarcodeCommand.h"
 #include "dbe/CliCommands.h"
 #include "document/ReportFileCommands.h"
-#include "engine/expr/EvalCommand.h"
+#include "engine/EvalCommand.h"
 #include "sqlbuilder/SqbCliCommand.h"
 
 #include <QCoreApplication>

@@ -1,37 +1,19 @@
 #pragma once
 
+#include "kernel/FieldKind.h"
+
 #include <QString>
 #include <QVariant>
 
 namespace vq {
 
-// The type of a field, as the database engine knows it. Integer kinds evaluate to integers,
-// float kinds to floats, Date and DateTime to their display text; Time, Memo, Blob, Graphic
-// and Other (anything else a dataset may hold) evaluate to the error "Field X is of unknown
-// type".
-enum class FieldKind {
-    String,
-    Integer,
-    SmallInt,
-    Word,
-    Float,
-    Currency,
-    Bcd,
-    Boolean,
-    Date,
-    Time,
-    DateTime,
-    Memo,
-    Blob,
-    Graphic,
-    Other,
-};
-
 // A dataset as the expression evaluator sees it: a named list of fields with the values of the
-// current record. Datasets implement it (through an adapter); tests and vortiq-cli use
+// current record. Engine datasets are seen through DataSetFieldSource; tests and benchmarks use
 // MemoryFieldSource. The evaluator keeps raw pointers to its sources and the field indexes it
 // found while prepared, so a source must outlive the evaluators prepared with it and keep its
-// field list unchanged while they are prepared. Never throws.
+// field list unchanged while they are prepared. Never throws. Integer kinds evaluate to
+// integers, float kinds to floats, Date and DateTime to their display text; Time, Memo, Blob,
+// Graphic and Other evaluate to the error "Field X is of unknown type".
 class FieldSource
 {
 public:

@@ -7,7 +7,7 @@
 namespace vq {
 
 // A field source held in memory: a named list of fields with their kinds and the current
-// record's values. Used by vortiq-cli (one CSV record), the tests and the benchmarks.
+// record's values, for the tests and the benchmarks.
 class MemoryFieldSource : public FieldSource
 {
 public:

@@ -1,9 +1,12 @@
-#include "engine/expr/EvalCommand.h"
+#include "engine/EvalCommand.h"
 
-#include "engine/expr/CsvTable.h"
+#include "dbe/Table.h"
+#include "engine/DataSetFieldSource.h"
 #include "engine/expr/TVQEvEnvironment.h"
 #include "engine/expr/TVQEvaluator.h"
 #include "kernel/VortiqError.h"
+
+#include <QFileInfo>
 
 #include <optional>
 
@@ -79,6 +82,33 @@ QString kindWord(TVQEvResult::Kind kind)
     return TVQEvResult::kindName(kind).toLower();
 }
 
+// The CSV file as a table of the local database its folder forms, named after the file when
+// that name can be written in expressions ("CLIENTES.NOME").
+void openCsv(dbe::Table &table, const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        throw VortiqError(QStringLiteral("Cannot read the CSV file %1").arg(path));
+    if (Component::isValidIdentifier(file.completeBaseName()))
+        table.setName(file.completeBaseName());
+    table.setDatabaseName(file.absolutePath());
+    table.setTableName(file.fileName());
+    table.open();
+}
+
+// Makes record number (from 1) current; says so when the table is shorter.
+void moveToRecord(dbe::Table &table, const QString &path, int number)
+{
+    table.first();
+    for (int n = 1; n < number && !table.eof(); ++n)
+        table.next();
+    if (table.eof() || table.recordIndex() != number - 1)
+        throw VortiqError(QStringLiteral("The CSV file %1 has no record %2 (it has %3)")
+                              .arg(QFileInfo(path).completeBaseName())
+                              .arg(number)
+                              .arg(table.recordCount()));
+}
+
 } // namespace
 
 int evalCommand(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -88,16 +118,16 @@ int evalCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 2;
     int row = options->row;
     try {
-        std::optional<CsvTable> table;
-        MemoryFieldSource record;
+        dbe::Table table;
+        DataSetFieldSource record(table);
         QList<const FieldSource *> dataSets;
         if (!options->csvPath.isEmpty()) {
-            table = CsvTable::load(options->csvPath);
+            openCsv(table, options->csvPath);
             if (row == 0)
-                row = options->aggregate ? table->recordCount() : 1;
-            record = table->record(row); // says so when the record is missing
+                row = options->aggregate ? int(table.recordCount()) : 1;
+            moveToRecord(table, options->csvPath, row);
             if (options->aggregate)
-                record = table->record(1);
+                table.first();
             dataSets << &record;
         }
         TVQEvEnvironment functions;
@@ -112,7 +142,8 @@ int evalCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         if (options->aggregate) {
             evaluator.reset();
             for (int n = 1; n <= row; ++n) {
-                record = table->record(n); // same object: the prepared fields stay valid
+                if (n > 1)
+                    table.next();
                 evaluator.aggregate();
             }
         }

@@ -1,6 +1,6 @@
-#include "dbe/FieldKind.h"
+#include "kernel/FieldKind.h"
 
-namespace vq::dbe {
+namespace vq {
 
 QString fieldKindName(FieldKind kind)
 {
@@ -19,6 +19,7 @@ QString fieldKindName(FieldKind kind)
     case FieldKind::Memo: return QStringLiteral("Memo");
     case FieldKind::Blob: return QStringLiteral("Blob");
     case FieldKind::Graphic: return QStringLiteral("Graphic");
+    case FieldKind::Other: return QStringLiteral("Other");
     }
     return {};
 }
@@ -43,4 +44,4 @@ bool isBinaryKind(FieldKind kind)
     return kind == FieldKind::Blob || kind == FieldKind::Graphic;
 }
 
-} // namespace vq::dbe
+} // namespace vq

@@ -1,6 +1,6 @@
-#include "ExprTestSupport.h"
+#include "expr/ExprTestSupport.h"
 
-#include "engine/expr/EvalCommand.h"
+#include "engine/EvalCommand.h"
 
 #include <QFile>
 #include <QTemporaryDir>
