@@ -96,7 +96,7 @@ const ClassInfo &TVQZuzeBarcode::staticClassInfo()
     using E = TVQZuzeBarcode;
     static const ClassInfo info(
         QStringLiteral("TVQZuzeBarcode"), &TVQPrintable::staticClassInfo(),
-        [](Component *owner) { return new TVQZuzeBarcode(owner); },
+        createOwned<TVQZuzeBarcode>,
         {published(QStringLiteral("Alignment"), PropertyKind::Enumeration, &E::alignment,
                    &E::setAlignment)
              .withEnum(textAlignmentEnum()),

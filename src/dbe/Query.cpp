@@ -9,7 +9,7 @@ Query::Query(Component *owner) : DataSet(owner) {}
 const ClassInfo &Query::staticClassInfo()
 {
     static const ClassInfo info(QStringLiteral("TQuery"), &DataSet::staticClassInfo(),
-                                [](Component *owner) { return new Query(owner); });
+                                createOwned<Query>);
     return info;
 }
 

@@ -10,7 +10,7 @@ const ClassInfo &Table::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TTable"), &DataSet::staticClassInfo(),
-        [](Component *owner) { return new Table(owner); },
+        createOwned<Table>,
         {published(QStringLiteral("TableName"), PropertyKind::String, &Table::tableName,
                    &Table::setTableName)
              .withDefault(QString())});

@@ -38,7 +38,7 @@ const ClassInfo &TDesigner::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TDesigner"), &Component::staticClassInfo(),
-        [](Component *owner) { return new TDesigner(owner); },
+        createOwned<TDesigner>,
         {publishedObject(QStringLiteral("Grid"), &TDesigner::grid),
          published(QStringLiteral("SnapToGrid"), PropertyKind::Boolean, &TDesigner::snapToGrid,
                    &TDesigner::setSnapToGrid)

@@ -6,17 +6,8 @@ namespace vq {
 
 ClassInfo::ClassInfo(QString className, const ClassInfo *parent, Factory factory,
                      QList<PropertyInfo> ownProperties)
-    : m_className(std::move(className)), m_parent(parent)
+    : m_className(std::move(className)), m_parent(parent), m_factory(std::move(factory))
 {
-    // Created first, then inserted: the owner's insert notification must see the whole object
-    // (a C++ object is only its base class while the base constructor runs).
-    if (factory)
-        m_factory = [make = std::move(factory)](Component *owner) {
-            Component *component = make(nullptr);
-            if (owner && component)
-                owner->insertComponent(component);
-            return component;
-        };
     if (m_parent)
         m_properties = m_parent->properties();
     for (PropertyInfo &p : ownProperties) {

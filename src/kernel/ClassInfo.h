@@ -24,8 +24,8 @@ public:
 
     const QString &className() const { return m_className; }
     const ClassInfo *parent() const { return m_parent; }
-    // Creates an instance and then inserts it into the owner, so the owner's notification
-    // sees the complete object.
+    // Creates an instance given to the owner (may be null); createOwned<T> is the factory of
+    // every class, so the owner's notification sees the complete object.
     const Factory &factory() const { return m_factory; }
     // All published properties, in stream order.
     const QList<PropertyInfo> &properties() const { return m_properties; }

@@ -28,7 +28,7 @@ public:
     static const ClassInfo &staticClassInfo()
     {
         static const ClassInfo info(QStringLiteral("TTestBox"), &Control::staticClassInfo(),
-                                    [](Component *owner) { return new TestBox(owner); });
+                                    createOwned<TestBox>);
         return info;
     }
     const ClassInfo &classInfo() const override { return staticClassInfo(); }
@@ -43,7 +43,7 @@ public:
     static const ClassInfo &staticClassInfo()
     {
         static const ClassInfo info(QStringLiteral("TVQLabel"), &Control::staticClassInfo(),
-                                    [](Component *owner) { return new TestLabel(owner); });
+                                    createOwned<TestLabel>);
         return info;
     }
     const ClassInfo &classInfo() const override { return staticClassInfo(); }

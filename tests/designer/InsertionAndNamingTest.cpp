@@ -9,7 +9,7 @@ namespace {
 const ClassInfo &thingClass()
 {
     static const ClassInfo info(QStringLiteral("TThing"), &Component::staticClassInfo(),
-                                [](Component *owner) { return new TestThing(owner); });
+                                createOwned<TestThing>);
     return info;
 }
 

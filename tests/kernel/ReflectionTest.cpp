@@ -18,7 +18,7 @@ public:
         // Redeclaring Left keeps its inherited place; new ones go after the ancestors'.
         static const ClassInfo info(
             "TSample", &Control::staticClassInfo(),
-            [](Component *owner) { return new Sample(owner); },
+            createOwned<Sample>,
             {published("Caption", PropertyKind::String, &Sample::caption, &Sample::setCaption),
              published("Left", PropertyKind::Integer, &Control::left, &Control::setLeft)
                  .withDefault(7),

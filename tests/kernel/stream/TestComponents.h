@@ -40,7 +40,7 @@ public:
         using namespace vq;
         static const ClassInfo info(
             QStringLiteral("TTestPanel"), &Control::staticClassInfo(),
-            [](Component *owner) { return new TTestPanel(owner); },
+            createOwned<TTestPanel>,
             {published(QStringLiteral("Caption"), PropertyKind::String, &TTestPanel::caption,
                        &TTestPanel::setCaption),
              published(QStringLiteral("Count"), PropertyKind::Integer, &TTestPanel::count,
@@ -160,7 +160,7 @@ public:
     {
         using namespace vq;
         static const ClassInfo info(QStringLiteral("TTestThing"), &Component::staticClassInfo(),
-                                    [](Component *owner) { return new TTestThing(owner); },
+                                    createOwned<TTestThing>,
                                     {published(QStringLiteral("Target"), PropertyKind::Reference,
                                                &TTestThing::target, &TTestThing::setTarget)});
         return info;
