@@ -23,7 +23,8 @@ bool DsgClipboard::copyAllowed(int refusingLocks) const
     const TSelCtrls &selection = m_engine.selection();
     Control *root = m_engine.root();
     Control *current = selection.current();
-    if (selection.count() == 0 || (selection.count() == 1 && current == root))
+    // The root is the stream's root, never an element of it: with it current nothing is copied.
+    if (selection.count() == 0 || current == root)
         return false;
     for (int i = 0; i < selection.count(); ++i) {
         const Control *e = selection.element(i);
@@ -84,33 +85,30 @@ QByteArray DsgClipboard::streams(const QByteArray &payload)
     return payload.left(in.position());
 }
 
-void DsgClipboard::copy()
+bool DsgClipboard::copy()
 {
     if (!canCopy())
-        return;
+        return false;
     Control *current = m_engine.selection().current();
-    // The root is the stream's root, never an element of it.
-    if (current == m_engine.root())
-        return;
     m_engine.keepSiblingsOf(current->parentControl());
     QList<Component *> elements;
     const TSelCtrls &selection = m_engine.selection();
     for (int i = 0; i < selection.count(); ++i)
         elements.append(selection.element(i));
     if (elements.isEmpty())
-        return;
+        return false;
     auto *data = new QMimeData;
     data->setData(m_engine.designer().clipboardFormat(), payload(elements));
     // Replacing the clipboard's content leaves this format the only one offered.
     QGuiApplication::clipboard()->setMimeData(data);
+    return true;
 }
 
 void DsgClipboard::cut()
 {
-    if (!canCut())
-        return;
-    copy();
-    DsgDeletion(m_engine).deleteSelection();
+    // Only what reached the clipboard may go.
+    if (canCut() && copy())
+        DsgDeletion(m_engine).deleteSelection();
 }
 
 void DsgClipboard::paste()

@@ -22,7 +22,8 @@ public:
     bool canCopy() const;
     bool canCut() const;
     bool canPaste() const;
-    void copy();
+    // Whether something was put on the clipboard.
+    bool copy();
     void cut();
     // Throws VortiqError for a damaged payload or an unknown class; nothing is added then.
     void paste();

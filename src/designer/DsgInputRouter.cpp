@@ -227,8 +227,16 @@ bool DsgInputRouter::keyPress(QKeyEvent *event)
     DsgKeyHandler(m_engine).keyDown(key, modifiers);
     if (ended(alive))
         return true;
-    // The characters the key produced follow, as after a key down on the platform.
+    // Shift+F10 asks for the context menu from the keyboard, as the menu key does.
+    if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        m_engine.openContextMenu(QPoint(-1, -1));
+        return true;
+    }
+    // The characters the key produced follow, as after a key down on the platform. Delete
+    // types nothing: X11's DEL character would land in the text it is meant to clear.
     for (QChar ch : event->text()) {
+        if (ch == QChar(0x7f))
+            continue;
         if (designer.onKeyPress) {
             designer.onKeyPress(&designer, ch);
             if (ended(alive))

@@ -53,7 +53,9 @@ TEST_F(ClipboardTest, CopyAndCutFollowTheSelectionAndItsLocks)
     const Case cases[] = {
         {"nothing selected", {}, nullptr, 0, false, false},
         {"only the root", {root.get()}, nullptr, 0, false, false},
-        {"the root and a band", {root.get(), band}, nullptr, 0, true, true},
+        // The root cannot be copied, so cutting with it current must not delete the band.
+        {"the root current with a band", {band, root.get()}, nullptr, 0, false, false},
+        {"a band current with the root", {root.get(), band}, nullptr, 0, true, true},
         {"a copy-locked child refuses its band", {band}, child, dlCopy, false, false},
         {"a delete-locked child refuses only cutting", {band}, child, dlDelete, true, false},
         {"locks outside Current's parent do not count", {elsewhere, label}, elsewhere, 7, true,
@@ -70,6 +72,18 @@ TEST_F(ClipboardTest, CopyAndCutFollowTheSelectionAndItsLocks)
         EXPECT_EQ(designer->canCopy(), c.canCopy);
         EXPECT_EQ(designer->canCut(), c.canCut);
     }
+}
+
+TEST_F(ClipboardTest, CuttingWithTheRootCurrentDeletesNothing)
+{
+    QGuiApplication::clipboard()->clear();
+    const int before = root->componentCount();
+    designer->selection().clear();
+    designer->selectComponents({band, root.get()}); // the last one added becomes current
+    designer->cutToClipboard();
+    EXPECT_EQ(root->componentCount(), before);
+    EXPECT_EQ(band->parentControl(), root.get());
+    EXPECT_FALSE(clipboardBytes().startsWith("TPF0"));
 }
 
 TEST_F(ClipboardTest, ThePayloadIsOneStreamPerElementAndAZeroByte)

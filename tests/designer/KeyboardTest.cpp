@@ -187,6 +187,26 @@ TEST_F(KeyboardTest, KeysAndCharactersReachTheHandlersFirst)
     EXPECT_EQ(log, (QStringList{QStringLiteral("down %1").arg(Qt::Key_X), "char x",
                                 QStringLiteral("up %1").arg(Qt::Key_X)}));
 
+    // Delete arrives with the DEL character on X11; it must not be typed.
+    log.clear();
+    designer->onKeyDown = [&](TDesigner *, int &k, Qt::KeyboardModifiers) {
+        log << QStringLiteral("down %1").arg(k);
+        k = 0; // keep the element
+    };
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(surface(), &del);
+    EXPECT_EQ(log, QStringList{QStringLiteral("down %1").arg(Qt::Key_Delete)});
+
+    // Shift+F10 opens the context menu as the menu key does.
+    designer->onKeyDown = nullptr;
+    QList<QPoint> popups;
+    designer->onContextPopup = [&](TDesigner *, QPoint at, bool &handled) {
+        popups << at;
+        handled = true;
+    };
+    QTest::keyClick(surface(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(popups, QList<QPoint>{QPoint(-1, -1)});
+
     // The surface's keys are not taken by window shortcuts.
     QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Delete, Qt::NoModifier);
     override.ignore();
