@@ -17,13 +17,18 @@ Connection::~Connection()
 
 void Connection::closeHandles()
 {
-    for (Handle &h : m_handles) {
-        const QString name = h.db.connectionName();
-        h.db.close();
-        h.db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
+    for (Handle &h : m_handles)
+        discard(h.db);
     m_handles.clear();
+}
+
+void Connection::discard(QSqlDatabase &db)
+{
+    const QString name = db.connectionName();
+    db.close();
+    db = QSqlDatabase();
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
 }
 
 QString Connection::databaseLabel() const
@@ -45,6 +50,12 @@ DbeError Connection::statementError(const QString &driverText) const
 DbeError Connection::missingTable(const QString &table) const
 {
     return DbeError(QStringLiteral("Tabela \"%1\" não encontrada no banco de dados %2.")
+                        .arg(table, databaseLabel()));
+}
+
+DbeError Connection::existingTable(const QString &table) const
+{
+    return DbeError(QStringLiteral("A tabela \"%1\" já existe no banco de dados %2.")
                         .arg(table, databaseLabel()));
 }
 
@@ -94,16 +105,13 @@ int Connection::acquireHandle()
         if (h.busy)
             continue;
         if (!h.db.isOpen()) { // abandoned mid-way, or its reopening failed
-            const QString name = h.db.connectionName();
-            h.db = QSqlDatabase();
-            if (!name.isEmpty())
-                QSqlDatabase::removeDatabase(name);
-            h.db = openHandle(newConnectionName());
+            discard(h.db);
+            h.db = openHandle(newConnectionName(), true);
         }
         h.busy = true;
         return i;
     }
-    m_handles.append({openHandle(newConnectionName()), true});
+    m_handles.append({openHandle(newConnectionName(), true), true});
     return int(m_handles.size()) - 1;
 }
 
@@ -117,6 +125,62 @@ void Connection::releaseHandle(int handle)
 {
     if (handle >= 0 && handle < m_handles.size())
         m_handles[handle].busy = false;
+}
+
+QStringList Connection::tableNames(bool systemTables, bool withExtensions)
+{
+    Q_UNUSED(withExtensions); // tables inside a database have no files
+    const int h = acquireHandle();
+    const QSqlDatabase db = handle(h);
+    QStringList names = db.tables(QSql::Tables) + db.tables(QSql::Views);
+    if (systemTables)
+        names += db.tables(QSql::SystemTables);
+    releaseHandle(h);
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+void Connection::createTable(const QString &name, const QList<FieldDef> &fields,
+                             const RowSource &rows)
+{
+    if (findName(tableNames(true, false), name))
+        throw existingTable(name);
+    QSqlDatabase db = openHandle(newConnectionName(), false);
+    try {
+        QStringList columns, marks;
+        for (const FieldDef &f : fields) {
+            columns << quoteName(f.name) + u' ' + columnType(f);
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery query(db);
+        if (!db.transaction())
+            throw sqlError(db.lastError().text());
+        const bool ok = [&] {
+            if (!query.exec(QStringLiteral("CREATE TABLE ") + quoteName(name) + u'('
+                            + columns.join(QStringLiteral(", ")) + u')'))
+                return false;
+            if (!query.prepare(QStringLiteral("INSERT INTO ") + quoteName(name)
+                               + QStringLiteral(" VALUES (") + marks.join(u',') + u')'))
+                return false;
+            QList<QVariant> values;
+            while (rows(values)) {
+                for (int i = 0; i < values.size(); ++i)
+                    query.bindValue(i, storedValue(values.at(i)));
+                if (!query.exec())
+                    return false;
+            }
+            return true;
+        }();
+        if (!ok || !db.commit())
+            throw sqlError(query.lastError().isValid() ? query.lastError().text()
+                                                       : db.lastError().text());
+    } catch (...) {
+        db.rollback(); // the statements are gone by now, so nothing holds the transaction
+        discard(db);
+        throw;
+    }
+    discard(db);
 }
 
 QString Connection::checkedStatement(const QString &sql) const

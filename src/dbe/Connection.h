@@ -41,7 +41,9 @@ public:
     virtual bool isServer() const { return false; }
     virtual SqlScanner::Dialect dialect() const { return SqlScanner::Dialect::Standard; }
 
-    virtual QStringList tableNames(bool systemTables, bool withExtensions) = 0;
+    // The tables and views (and the system tables when asked for), sorted, each once.
+    // `withExtensions` matters only where tables are files.
+    virtual QStringList tableNames(bool systemTables, bool withExtensions);
     // The stored name of a table given in any letter case (a file name's extension is
     // accepted where tables are files). Throws DbeError for a table that does not exist.
     virtual QString resolveTable(const QString &name);
@@ -58,14 +60,16 @@ public:
     std::optional<qint64> countRows(const QString &sql);
 
     // Creates table `name` with `fields` and fills it from `rows`. Throws DbeError when the
-    // table exists or the copy fails; a failed copy leaves no table behind.
+    // table exists or the copy fails; a failed copy leaves no table behind (it runs in one
+    // transaction on a session of its own that may write). Exceptions from `rows` pass through.
     virtual void createTable(const QString &name, const QList<FieldDef> &fields,
-                             const RowSource &rows) = 0;
+                             const RowSource &rows);
 
     // Error texts that name this database.
     QString databaseLabel() const;
     DbeError sqlError(const QString &driverText) const;
     DbeError missingTable(const QString &table) const;
+    DbeError existingTable(const QString &table) const;
 
     // Cursors hand back the session they ran on; one left in the middle of its rows is
     // abandoned first.
@@ -77,9 +81,15 @@ protected:
     virtual QString prepareStatement(const QString &sql) { return sql; }
     // The error for a statement the database refused with `driverText`.
     virtual DbeError statementError(const QString &driverText) const;
-    // Opens a new read-only session under the given Qt connection name. Throws DbeError.
-    virtual QSqlDatabase openHandle(const QString &connectionName) = 0;
+    // Opens a new session under the given Qt connection name: a read-only one for statements,
+    // or one that may write for createTable. Throws DbeError and leaves nothing registered
+    // under the name.
+    virtual QSqlDatabase openHandle(const QString &connectionName, bool readOnly) = 0;
     virtual FieldDef columnDef(const QSqlQuery &query, int column) const = 0;
+    // The column type createTable declares for a field.
+    virtual QString columnType(const FieldDef &field) const = 0;
+    // A value as createTable hands it to the driver.
+    virtual QVariant storedValue(const QVariant &value) const { return value; }
 
     // A session for a new statement: a free one, or a new one. Throws DbeError.
     int acquireHandle();
@@ -89,6 +99,8 @@ protected:
     // Closes a session; the next statement that gets it opens a new one.
     void closeHandle(int index);
     QString newConnectionName();
+    // Closes `db` and removes its Qt connection name; `db` is left invalid.
+    static void discard(QSqlDatabase &db);
 
     static QString quoteStandard(const QString &name);
     // A unique table name among `tables`, letter case ignored.

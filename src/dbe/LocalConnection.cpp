@@ -52,8 +52,7 @@ LocalConnection::LocalConnection(Alias alias)
     writer.setDatabaseName(file());
     if (!writer.open()) {
         const QString text = writer.lastError().text();
-        writer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_writerName);
+        discard(writer);
         throw DbeError(QStringLiteral("Não é possível criar o cache das tabelas de %1")
                            .arg(databaseLabel()),
                        text);
@@ -196,8 +195,7 @@ void LocalConnection::createTable(const QString &name, const QList<FieldDef> &fi
                        || (!fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
                            && scanTables().contains(tableName.toLower()));
     if (taken)
-        throw DbeError(QStringLiteral("A tabela \"%1\" já existe no banco de dados %2.")
-                           .arg(tableName, databaseLabel()));
+        throw existingTable(tableName);
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))

@@ -56,6 +56,7 @@ QString postgresType(const FieldDef &f)
     case FieldKind::Memo: return QStringLiteral("TEXT");
     case FieldKind::Blob:
     case FieldKind::Graphic: return QStringLiteral("BYTEA");
+    case FieldKind::Other: break;
     }
     return QStringLiteral("TEXT");
 }
@@ -122,7 +123,7 @@ QString ServerConnection::placeText() const
              settings.value(QStringLiteral("dbname"), settings.value(QStringLiteral("database"))));
 }
 
-QSqlDatabase ServerConnection::connect(const QString &connectionName, bool readOnly)
+QSqlDatabase ServerConnection::openHandle(const QString &connectionName, bool readOnly)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(m_driver, connectionName);
     QStringList options;
@@ -160,8 +161,7 @@ QSqlDatabase ServerConnection::connect(const QString &connectionName, bool readO
     }
     if (!opened) {
         const QString text = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+        discard(db);
         throw DbeError(QStringLiteral("Não foi possível conectar ao banco de dados %1 (%2)")
                            .arg(databaseLabel(), placeText()),
                        text);
@@ -176,9 +176,7 @@ QSqlDatabase ServerConnection::connect(const QString &connectionName, bool readO
         if (!statement.isEmpty() && !query.exec(statement)) {
             const QString text = query.lastError().text();
             query = QSqlQuery();
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connectionName);
+            discard(db);
             throw DbeError(QStringLiteral("Não foi possível abrir o banco de dados %1 somente "
                                           "para leitura")
                                .arg(databaseLabel()),
@@ -186,25 +184,6 @@ QSqlDatabase ServerConnection::connect(const QString &connectionName, bool readO
         }
     }
     return db;
-}
-
-QSqlDatabase ServerConnection::openHandle(const QString &connectionName)
-{
-    return connect(connectionName, true);
-}
-
-QStringList ServerConnection::tableNames(bool systemTables, bool withExtensions)
-{
-    Q_UNUSED(withExtensions); // server tables have no files
-    const int h = acquireHandle();
-    const QSqlDatabase db = handle(h);
-    QStringList names = db.tables(QSql::Tables) + db.tables(QSql::Views);
-    if (systemTables)
-        names += db.tables(QSql::SystemTables);
-    releaseHandle(h);
-    names.removeDuplicates();
-    names.sort(Qt::CaseInsensitive);
-    return names;
 }
 
 QString ServerConnection::quoteName(const QString &name) const
@@ -232,53 +211,9 @@ FieldDef ServerConnection::columnDef(const QSqlQuery &query, int column) const
     return def;
 }
 
-void ServerConnection::createTable(const QString &name, const QList<FieldDef> &fields,
-                                   const RowSource &rows)
+QString ServerConnection::columnType(const FieldDef &field) const
 {
-    if (findName(tableNames(true, false), name))
-        throw DbeError(QStringLiteral("A tabela \"%1\" já existe no banco de dados %2.")
-                           .arg(name, databaseLabel()));
-    const QString connectionName = newConnectionName();
-    {
-        QSqlDatabase db = connect(connectionName, false);
-        try {
-            QStringList columns, marks;
-            for (const FieldDef &f : fields) {
-                columns << quoteName(f.name) + u' ' + postgresType(f);
-                marks << QStringLiteral("?");
-            }
-            QSqlQuery query(db);
-            if (!db.transaction())
-                throw sqlError(db.lastError().text());
-            const bool ok = [&] {
-                if (!query.exec(QStringLiteral("CREATE TABLE ") + quoteName(name) + u'('
-                                + columns.join(QStringLiteral(", ")) + u')'))
-                    return false;
-                if (!query.prepare(QStringLiteral("INSERT INTO ") + quoteName(name)
-                                   + QStringLiteral(" VALUES (") + marks.join(u',') + u')'))
-                    return false;
-                QList<QVariant> values;
-                while (rows(values)) {
-                    for (int i = 0; i < values.size(); ++i)
-                        query.bindValue(i, values.at(i));
-                    if (!query.exec())
-                        return false;
-                }
-                return true;
-            }();
-            if (!ok || !db.commit())
-                throw sqlError(query.lastError().isValid() ? query.lastError().text()
-                                                           : db.lastError().text());
-        } catch (...) {
-            db.rollback();
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connectionName);
-            throw;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connectionName);
+    return postgresType(field);
 }
 
 } // namespace vq::dbe

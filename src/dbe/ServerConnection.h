@@ -11,7 +11,7 @@ namespace vq::dbe {
 // (other keys go to the driver as connection options; for ODBC the path is the data source).
 // The password never lives in the alias: it comes from the environment (PGPASSWORD, read by
 // the client library) or from the session's password provider when the server asks for one.
-// All sessions are read-only.
+// Sessions for statements are read-only; createTable writes through one of its own.
 class ServerConnection : public Connection
 {
 public:
@@ -23,10 +23,7 @@ public:
 
     bool isServer() const override { return true; }
     SqlScanner::Dialect dialect() const override;
-    QStringList tableNames(bool systemTables, bool withExtensions) override;
     QString quoteName(const QString &name) const override;
-    void createTable(const QString &name, const QList<FieldDef> &fields,
-                     const RowSource &rows) override;
 
     // The Qt driver behind a driver type ("POSTGRESQL" -> "QPSQL"); empty when none.
     static QString qtDriver(const QString &driverType);
@@ -35,13 +32,13 @@ public:
     static QHash<QString, QString> parsePath(const QString &path);
 
 protected:
-    QSqlDatabase openHandle(const QString &connectionName) override;
+    QSqlDatabase openHandle(const QString &connectionName, bool readOnly) override;
     // Closing the session stops the server sending the rows nobody will read.
     void abandonHandle(int handle) override { closeHandle(handle); }
     FieldDef columnDef(const QSqlQuery &query, int column) const override;
+    QString columnType(const FieldDef &field) const override;
 
 private:
-    QSqlDatabase connect(const QString &connectionName, bool readOnly);
     QString placeText() const;
 
     QString m_driver;

@@ -26,21 +26,6 @@ QString existingFile(const Alias &alias)
     return alias.path;
 }
 
-// SQLite stores what it is given; dates and times go in as the ISO texts this engine reads.
-QVariant storedValue(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-    case QMetaType::QTime:
-    case QMetaType::QDateTime:
-        return plainText(FieldKind::String, value);
-    case QMetaType::Bool:
-        return value.toBool() ? 1 : 0;
-    default:
-        return value;
-    }
-}
-
 } // namespace
 
 SqliteConnection::SqliteConnection(Alias alias) : SqliteConnection(alias, existingFile(alias)) {}
@@ -50,33 +35,24 @@ SqliteConnection::SqliteConnection(Alias alias, QString file)
 {
 }
 
-QSqlDatabase SqliteConnection::openHandle(const QString &connectionName)
+QSqlDatabase SqliteConnection::openHandle(const QString &connectionName, bool readOnly)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(m_file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (readOnly)
+        options.prepend(QStringLiteral("QSQLITE_OPEN_READONLY;"));
+    db.setConnectOptions(options);
     if (!db.open()) {
         const QString text = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+        discard(db);
+        if (!readOnly) // reported like the statements the writing session was opened for
+            throw sqlError(text);
         throw DbeError(QStringLiteral("Não foi possível abrir o banco de dados %1 (%2)")
                            .arg(databaseLabel(), m_file),
                        text);
     }
     return db;
-}
-
-QStringList SqliteConnection::tableNames(bool systemTables, bool withExtensions)
-{
-    Q_UNUSED(withExtensions);
-    const int h = acquireHandle();
-    const QSqlDatabase db = handle(h);
-    QStringList names = db.tables(QSql::Tables) + db.tables(QSql::Views);
-    if (systemTables)
-        names += db.tables(QSql::SystemTables);
-    releaseHandle(h);
-    names.sort(Qt::CaseInsensitive);
-    return names;
 }
 
 std::optional<FieldKind> SqliteConnection::kindFromDeclaredType(const QString &declared,
@@ -135,6 +111,7 @@ QString SqliteConnection::declaredType(const FieldDef &field)
     case FieldKind::Memo: return QStringLiteral("CLOB");
     case FieldKind::Blob: return QStringLiteral("BLOB");
     case FieldKind::Graphic: return QStringLiteral("GRAPHIC BLOB");
+    case FieldKind::Other: break;
     }
     return QStringLiteral("TEXT");
 }
@@ -156,61 +133,24 @@ FieldDef SqliteConnection::columnDef(const QSqlQuery &query, int column) const
     return def;
 }
 
-void SqliteConnection::createTable(const QString &name, const QList<FieldDef> &fields,
-                                   const RowSource &rows)
+QString SqliteConnection::columnType(const FieldDef &field) const
 {
-    if (findName(tableNames(true, false), name))
-        throw DbeError(QStringLiteral("A tabela \"%1\" já existe no banco de dados %2.")
-                           .arg(name, databaseLabel()));
-    const QString connectionName = newConnectionName();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        db.setDatabaseName(m_file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        try {
-            if (!db.open())
-                throw sqlError(db.lastError().text());
-            QStringList columns, marks;
-            for (const FieldDef &f : fields) {
-                columns << quoteName(f.name) + u' ' + declaredType(f);
-                marks << QStringLiteral("?");
-            }
-            QSqlQuery query(db);
-            if (!db.transaction())
-                throw sqlError(db.lastError().text());
-            const bool ok = [&] {
-                if (!query.exec(QStringLiteral("CREATE TABLE ") + quoteName(name) + u'('
-                                + columns.join(QStringLiteral(", ")) + u')'))
-                    return false;
-                if (!query.prepare(QStringLiteral("INSERT INTO ") + quoteName(name)
-                                   + QStringLiteral(" VALUES (") + marks.join(u',') + u')'))
-                    return false;
-                QList<QVariant> values;
-                while (rows(values)) {
-                    for (int i = 0; i < values.size(); ++i)
-                        query.bindValue(i, storedValue(values.at(i)));
-                    if (!query.exec())
-                        return false;
-                }
-                return true;
-            }();
-            if (!ok || !db.commit()) {
-                const QString text = query.lastError().isValid() ? query.lastError().text()
-                                                                 : db.lastError().text();
-                query = QSqlQuery();
-                db.rollback();
-                throw sqlError(text);
-            }
-        } catch (...) {
-            db.rollback();
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connectionName);
-            throw;
-        }
-        db.close();
+    return declaredType(field);
+}
+
+// SQLite stores what it is given; dates and times go in as the ISO texts this engine reads.
+QVariant SqliteConnection::storedValue(const QVariant &value) const
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+        return plainText(FieldKind::String, value);
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return value;
     }
-    QSqlDatabase::removeDatabase(connectionName);
 }
 
 } // namespace vq::dbe

@@ -12,10 +12,6 @@ public:
     // Throws DbeError when the file does not exist.
     explicit SqliteConnection(Alias alias);
 
-    QStringList tableNames(bool systemTables, bool withExtensions) override;
-    void createTable(const QString &name, const QList<FieldDef> &fields,
-                     const RowSource &rows) override;
-
     // The kind a declared column type stands for; sets `size` from "VARCHAR(n)".
     static std::optional<FieldKind> kindFromDeclaredType(const QString &declared, int *size);
     // The declared type this engine writes for a kind.
@@ -25,8 +21,10 @@ protected:
     // For a file the caller makes sure exists (the local driver's cache).
     SqliteConnection(Alias alias, QString file);
 
-    QSqlDatabase openHandle(const QString &connectionName) override;
+    QSqlDatabase openHandle(const QString &connectionName, bool readOnly) override;
     FieldDef columnDef(const QSqlQuery &query, int column) const override;
+    QString columnType(const FieldDef &field) const override;
+    QVariant storedValue(const QVariant &value) const override;
     const QString &file() const { return m_file; }
     void setFile(const QString &file) { m_file = file; }
 

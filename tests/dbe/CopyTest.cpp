@@ -1,6 +1,7 @@
 #include "DbeTestSupport.h"
 
 #include "dbe/Catalog.h"
+#include "dbe/Connection.h"
 #include "dbe/DbeError.h"
 #include "dbe/Field.h"
 #include "dbe/Query.h"
@@ -14,7 +15,48 @@
 using namespace vq::dbe;
 using vq::FieldKind;
 
-using CopyTest = DbeTest;
+// Empty databases to copy into: "Saida" (a SQLite file) and, with the test server, "Pg".
+class CopyTest : public DbeTest
+{
+protected:
+    QStringList addTargetDatabases()
+    {
+        const QString sqliteFile = scratch.filePath("saida.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "create");
+            db.setDatabaseName(sqliteFile);
+            EXPECT_TRUE(db.open()); // an empty database file
+        }
+        QSqlDatabase::removeDatabase("create");
+        addAlias("Saida", sqliteFile, "SQLITE");
+        if (qEnvironmentVariableIsEmpty("VORTIQ_TEST_PG_HOST"))
+            return {"Saida"};
+        addAlias("Pg",
+                 QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                     .arg(qEnvironmentVariable("VORTIQ_TEST_PG_HOST"),
+                          qEnvironmentVariable("VORTIQ_TEST_PG_PORT"),
+                          qEnvironmentVariable("VORTIQ_TEST_PG_DB"),
+                          qEnvironmentVariable("VORTIQ_TEST_PG_USER")),
+                 "POSTGRESQL");
+        return {"Saida", "Pg"};
+    }
+
+    // The engine only reads and never drops; the test's own session cleans up the server.
+    static void dropServerTable(const QString &table)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "cleanup");
+            db.setHostName(qEnvironmentVariable("VORTIQ_TEST_PG_HOST"));
+            db.setPort(qEnvironmentVariable("VORTIQ_TEST_PG_PORT").toInt());
+            db.setDatabaseName(qEnvironmentVariable("VORTIQ_TEST_PG_DB"));
+            db.setUserName(qEnvironmentVariable("VORTIQ_TEST_PG_USER"));
+            EXPECT_TRUE(db.open());
+            EXPECT_TRUE(QSqlQuery(db).exec("DROP TABLE " + table)) << table.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("cleanup");
+    }
+};
 
 namespace {
 
@@ -36,14 +78,7 @@ QList<QVariantList> rows(DataSet &d)
 TEST_F(CopyTest, RowsSurviveACopyToEveryDriver)
 {
     const QString folder = makeFolder("saida", {});
-    const QString sqliteFile = scratch.filePath("saida.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "create");
-        db.setDatabaseName(sqliteFile);
-        ASSERT_TRUE(db.open()); // an empty database file
-    }
-    QSqlDatabase::removeDatabase("create");
-    addAlias("Saida", sqliteFile, "SQLITE");
+    const QStringList databases = addTargetDatabases();
 
     Query source;
     source.setDatabaseName("ReportDemo");
@@ -62,16 +97,8 @@ TEST_F(CopyTest, RowsSurviveACopyToEveryDriver)
         QString database, table;
     };
     QList<Target> targets{{folder, "Copia"}, {"Saida", "copia"}};
-    if (!qEnvironmentVariableIsEmpty("VORTIQ_TEST_PG_HOST")) {
-        addAlias("Pg",
-                 QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
-                     .arg(qEnvironmentVariable("VORTIQ_TEST_PG_HOST"),
-                          qEnvironmentVariable("VORTIQ_TEST_PG_PORT"),
-                          qEnvironmentVariable("VORTIQ_TEST_PG_DB"),
-                          qEnvironmentVariable("VORTIQ_TEST_PG_USER")),
-                 "POSTGRESQL");
+    if (databases.contains("Pg"))
         targets.append({"Pg", QStringLiteral("copia_%1").arg(QCoreApplication::applicationPid())});
-    }
     for (const Target &target : targets) {
         copyToTable(source, target.database, target.table);
         Query back;
@@ -84,17 +111,8 @@ TEST_F(CopyTest, RowsSurviveACopyToEveryDriver)
         // A table is never replaced.
         EXPECT_THROW(copyToTable(source, target.database, target.table.toUpper()), DbeError);
     }
-    if (targets.size() > 2) { // the engine only reads; the test's own session cleans up
-        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "cleanup");
-        db.setHostName(qEnvironmentVariable("VORTIQ_TEST_PG_HOST"));
-        db.setPort(qEnvironmentVariable("VORTIQ_TEST_PG_PORT").toInt());
-        db.setDatabaseName(qEnvironmentVariable("VORTIQ_TEST_PG_DB"));
-        db.setUserName(qEnvironmentVariable("VORTIQ_TEST_PG_USER"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec("DROP TABLE " + targets.last().table);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("cleanup");
+    if (targets.size() > 2)
+        dropServerTable(targets.last().table);
     EXPECT_TRUE(QFile::exists(folder + "/Copia.csv"));
     EXPECT_EQ(source.recordIndex(), 1); // the source's current record did not move
 }
@@ -127,4 +145,68 @@ TEST_F(CopyTest, ClosedSourceOrBadNameIsAnError)
     EXPECT_THROW(copyToTable(q, scratch.path(), "../fora"), DbeError);
     EXPECT_THROW(copyToTable(q, "ReportDemo", "CLIENTES"), DbeError);
     EXPECT_EQ(fieldNames("ReportDemo", "CLIENTES").size(), 14);
+}
+
+// A copy that fails half-way, because the source fails or the database refuses a row, ends
+// with the failure's error and no table: the rows already written go with it.
+TEST_F(CopyTest, FailedCopyLeavesNoTable)
+{
+    const QList<FieldDef> fields{{"N", FieldKind::Integer, 0}, {"NOME", FieldKind::String, 20}};
+    struct Case
+    {
+        const char *what;
+        QList<QVariant> badRow; // the second row; empty makes the source fail there
+        bool databaseError;     // else the source's own error comes through
+    };
+    const QList<Case> cases{
+        {"source fails", {}, false},
+        {"row refused", {3, "três", "sobra"}, true},
+    };
+    // Named like the other copies, which the server's table list test passes over.
+    const QString table = QStringLiteral("copia_quebra_%1").arg(QCoreApplication::applicationPid());
+    for (const QString &database : addTargetDatabases()) {
+        auto connection = Session::instance().connection(database);
+        for (const Case &c : cases) {
+            int given = 0;
+            const auto source = [&](QList<QVariant> &values) {
+                if (++given == 1) {
+                    values = {1, "um"};
+                    return true;
+                }
+                if (given > 2)
+                    return false;
+                if (c.badRow.isEmpty())
+                    throw DbeError("a fonte falhou");
+                values = c.badRow;
+                return true;
+            };
+            const QString expected =
+                c.databaseError
+                    ? QStringLiteral("Erro de SQL no banco de dados \"%1\"").arg(database)
+                    : QStringLiteral("a fonte falhou");
+            const std::string label = database.toStdString() + ": " + c.what;
+            try {
+                connection->createTable(table, fields, source);
+                ADD_FAILURE() << label;
+            } catch (const DbeError &e) {
+                EXPECT_TRUE(e.message().startsWith(expected))
+                    << label << ": " << e.message().toStdString();
+            }
+            EXPECT_FALSE(tableNames(database).contains(table, Qt::CaseInsensitive)) << label;
+        }
+        // The failures left the database usable: the same table can be made afterwards.
+        int given = 0;
+        connection->createTable(table, fields, [&](QList<QVariant> &values) {
+            values = {given, "ok"};
+            return ++given <= 2;
+        });
+        Query back;
+        back.setDatabaseName(database);
+        back.setSqlText("SELECT COUNT(*) FROM " + table);
+        back.open();
+        EXPECT_EQ(back.field(0)->value().toInt(), 2) << database.toStdString();
+        back.close();
+        if (database == "Pg")
+            dropServerTable(table);
+    }
 }
