@@ -55,6 +55,9 @@ public:
                       const QModelIndex &index) const override
     {
         if (auto *box = qobject_cast<QComboBox *>(editor)) {
+            // Passing through an operator cell chooses nothing and must leave it as it was.
+            if (!box->isEditable() && box->currentIndex() < 0)
+                return;
             model->setData(index, box->currentText());
             return;
         }
@@ -131,6 +134,9 @@ void FilterPage::refreshHeaders()
 
 void FilterPage::deleteSelectedRow()
 {
+    // The header row holds the column titles, never a condition.
+    if (m_state.selectedFilterRow < 1)
+        return;
     m_grid.clearRow(m_state.selectedFilterRow);
     showGrid();
     if (onEdited)

@@ -15,6 +15,7 @@
 #include "engine/TVQDBText.h"
 #include "kernel/VortiqError.h"
 #include "widgets/Messages.h"
+#include "widgets/RunGuarded.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -37,11 +38,15 @@ TfrmDoc::TfrmDoc(DocumentHost &host, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
-    resize(494, 294);
+    resize(initialSize());
 
-    m_filterPage->onApply = [this](const QString &text) { applyFilter(text); };
+    // The page buttons run outside the frame's commands: their failures (a wrong filter, wrong
+    // SQL, an unreachable database) go to the error box here.
+    m_filterPage->onApply = [this](const QString &text) {
+        runGuarded(m_host.messages(), [&] { applyFilter(text); });
+    };
     m_filterPage->onEdited = [this] { markModified(); };
-    m_sqlPage->onRun = [this] { runSql(); };
+    m_sqlPage->onRun = [this] { runGuarded(m_host.messages(), [this] { runSql(); }); };
 
     m_report = std::make_unique<TNotifyReport>();
     m_report->setName(QStringLiteral("Report"));
@@ -177,12 +182,11 @@ void TfrmDoc::markModified()
 
 void TfrmDoc::applyFilter(const QString &filterText)
 {
-    auto *query = dynamic_cast<dbe::Query *>(m_dataSet.get());
-    if (m_dataSet) {
-        m_dataSet->setFiltered(true);
-        m_dataSet->setFilter(filterText);
-    }
-    if (query)
+    if (!m_dataSet)
+        throw VortiqError(QStringLiteral("O relatório não tem dados para filtrar."));
+    m_dataSet->setFiltered(true);
+    m_dataSet->setFilter(filterText);
+    if (dynamic_cast<dbe::Query *>(m_dataSet.get()))
         runSql();
 }
 
@@ -190,7 +194,7 @@ void TfrmDoc::runSql()
 {
     auto *query = dynamic_cast<dbe::Query *>(m_dataSet.get());
     if (!query)
-        return;
+        throw VortiqError(QStringLiteral("O relatório não tem uma consulta SQL para executar."));
     query->close();
     query->setSqlText(m_sqlPage->sqlText());
     query->open();

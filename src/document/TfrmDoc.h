@@ -48,6 +48,9 @@ public:
     // saveToFile(name), then the name becomes the document's, its caption the bare name.
     void saveAs(const QString &fileName);
 
+    // The client size a document window opens with.
+    static QSize initialSize() { return QSize(494, 294); }
+
     TNotifyReport *report() const { return m_report.get(); }
     dbe::DataSet *dataSet() const { return m_dataSet.get(); }
     // Replaces (and frees) the dataset and binds the report's data-aware elements to it.
@@ -66,9 +69,11 @@ public:
     // Yes saves (through the frame), No discards, Cancel keeps the window.
     bool queryClose();
 
-    // Applies the filter page's conditions and reruns the query.
+    // Applies the filter page's conditions and reruns the query. Throws VortiqError when the
+    // report has no data or the database refuses the filter or the SQL.
     void applyFilter(const QString &filterText);
-    // Reruns the query with the SQL page's text.
+    // Reruns the query with the SQL page's text. Throws VortiqError when the report's data is
+    // not a query or the database refuses the SQL; the query then stays closed.
     void runSql();
 
     // The window was activated: the property window, selection and zoom box follow it.

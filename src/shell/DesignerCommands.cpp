@@ -56,12 +56,12 @@ DesignerCommands::DesignerCommands(TfrmMain &frame, DocumentCommands &documents)
     forward(u"actPaste"_s, &TDesigner::pasteFromClipboard);
     forward(u"actDelete"_s, &TDesigner::deleteSelection);
 
+    // Moves and restacking reach the document through the designer's change notification;
+    // locks are never saved, so they leave the report unmodified.
     const auto onSelection = [this](const QString &command, auto run) {
         m_frame.setCommandHandler(command, [this, run] {
-            if (TfrmDoc *doc = m_documents.activeDocument()) {
+            if (TfrmDoc *doc = m_documents.activeDocument())
                 run(doc->designer()->selection());
-                doc->markModified();
-            }
         });
     };
     onSelection(u"actLock"_s, [](TDesignerSelectedComponents &s) { s.lock(kFullLock); });
@@ -109,7 +109,6 @@ void DesignerCommands::unlockSelection(TfrmDoc &doc)
     if (!protectionAllowsUnlock())
         return;
     doc.designer()->selection().lock(TDesignLock(0));
-    doc.markModified();
 }
 
 void DesignerCommands::unlockAll(TfrmDoc &doc)
@@ -117,7 +116,6 @@ void DesignerCommands::unlockAll(TfrmDoc &doc)
     if (!protectionAllowsUnlock())
         return;
     doc.designer()->lockAll(TDesignLock(0));
-    doc.markModified();
 }
 
 void DesignerCommands::toggleEnabled(TfrmDoc &doc)
@@ -156,6 +154,12 @@ TSqlBuilderDialog &DesignerCommands::sqlBuilder()
         m_sqlEngine = std::make_unique<TSQBEngineDBE>();
         m_sqlBuilder = std::make_unique<TSqlBuilderDialog>(m_frame.messages(), m_frame.dialogs());
         m_sqlBuilder->setSqbEngine(m_sqlEngine.get());
+        // The database is the document's: the builder may not switch to another one.
+        m_sqlEngine->setShowSystemTables(true);
+        m_sqlBuilder->setShowButtons(TSqlBuilderDialog::bOpenDialog
+                                     | TSqlBuilderDialog::bSaveDialog
+                                     | TSqlBuilderDialog::bRunQuery
+                                     | TSqlBuilderDialog::bSaveResultsDialog);
     }
     return *m_sqlBuilder;
 }

@@ -70,6 +70,8 @@ QMdiSubWindow *DocumentCommands::addDocument(std::unique_ptr<TfrmDoc> document)
     window->setWindowTitle(window->widget()->windowTitle());
     connect(window->widget(), &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     window->show();
+    // The document's own size is its client area; the window adds its frame around it.
+    window->resize(window->size() - window->widget()->size() + TfrmDoc::initialSize());
     m_frame.documentArea()->setActiveSubWindow(window);
     return window;
 }
@@ -77,8 +79,10 @@ QMdiSubWindow *DocumentCommands::addDocument(std::unique_ptr<TfrmDoc> document)
 void DocumentCommands::newDocument()
 {
     // The database connection dialog chooses the data once it exists; until then a new
-    // report starts without data.
+    // report starts without data. It is the user's own report either way, so unlocking its
+    // elements needs no administrator.
     addDocument(std::make_unique<TfrmDoc>(*this));
+    m_frame.runState().lastWasNew = true;
 }
 
 void DocumentCommands::openDocument()

@@ -1,8 +1,14 @@
+#include "document/DocumentRunState.h"
 #include "document/FilterGrid.h"
+#include "document/FilterPage.h"
+
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
+using vq::DocumentRunState;
 using vq::FilterGrid;
+using vq::FilterPage;
 
 TEST(FilterGrid, FilterJoinsCompleteRowsOnlyIncludingTheSpareRow)
 {
@@ -39,4 +45,30 @@ TEST(FilterGrid, ReplacingAColumnMarksEmptyItemsAndDropsTheSurplus)
 
     g.replaceSpareRow({"a", "", "=", "1"});
     EXPECT_EQ(g.spareRow(), QStringList({"a", " ", "=", "1"}));
+}
+
+TEST(FilterPage, PassingThroughCellsAndExcluirOnTheHeaderChangeNothing)
+{
+    DocumentRunState state;
+    FilterPage page(state);
+    FilterGrid grid;
+    grid.writeHeaders();
+    for (int r = 1; r < FilterGrid::RowCount; ++r)
+        for (int c = 0; c < FilterGrid::ColumnCount; ++c)
+            grid.setCell(c, r, QStringLiteral(" ")); // as a report file stores empty cells
+    page.setGrid(grid);
+    int edits = 0;
+    page.onEdited = [&] { ++edits; };
+    page.show();
+
+    page.table()->setCurrentCell(2, FilterGrid::Operator);
+    page.table()->setCurrentCell(2, FilterGrid::Value);
+    page.table()->setCurrentCell(3, FilterGrid::Value);
+    EXPECT_EQ(page.grid().cell(FilterGrid::Operator, 2), QStringLiteral(" "));
+    EXPECT_EQ(edits, 0);
+
+    page.table()->setCurrentCell(0, FilterGrid::FieldName);
+    page.deleteSelectedRow();
+    EXPECT_EQ(page.grid().cell(FilterGrid::FieldName, 0), QStringLiteral("CAMPOS DE DADOS"));
+    EXPECT_EQ(edits, 0);
 }

@@ -2,6 +2,8 @@
 
 #include "dbe/Query.h"
 #include "designer/TDesigner.h"
+#include "document/FilterPage.h"
+#include "document/SqlPage.h"
 #include "engine/ReportClasses.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQBand.h"
@@ -10,6 +12,7 @@
 #include "kernel/VortiqError.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -115,4 +118,38 @@ TEST(TfrmDoc, InsertingFromThePaletteNamesSelectsAndResetsThePalette)
     doc.designer()->onComponentInserted(doc.designer());
     EXPECT_EQ(host.paletteResets, 1);
     EXPECT_EQ(host.palette, nullptr);
+}
+
+TEST(TfrmDoc, PageButtonsShowFailuresInsteadOfEndingTheProgram)
+{
+    ScriptedHost host;
+    TfrmDoc doc(host);
+    using Kind = ScriptedMessages::Kind;
+
+    // No data yet: both buttons say so.
+    doc.sqlPage()->okButton()->click();
+    doc.filterPage()->okButton()->click();
+    EXPECT_EQ(host.scriptedMessages.texts(Kind::Error),
+              QStringList({"O relatório não tem uma consulta SQL para executar.",
+                           "O relatório não tem dados para filtrar."}));
+
+    auto query = std::make_unique<dbe::Query>();
+    query->setDatabaseName(QStringLiteral(VORTIQ_SOURCE_DIR "/data/DATA"));
+    query->setSqlText(QStringLiteral("SELECT NOME FROM CLIENTES"));
+    query->open();
+    dbe::Query *q = query.get();
+    doc.setDataSet(std::move(query));
+
+    doc.sqlPage()->setSqlText(QStringLiteral("SELECT NADA FROM CLIENTES"));
+    doc.sqlPage()->okButton()->click();
+    EXPECT_EQ(host.scriptedMessages.texts(Kind::Error).size(), 3);
+    EXPECT_FALSE(q->isActive());
+    EXPECT_EQ(doc.sqlPage()->sqlText(), "SELECT NADA FROM CLIENTES"); // the text stays
+
+    doc.sqlPage()->setSqlText(QStringLiteral("SELECT NOME FROM CLIENTES"));
+    doc.sqlPage()->okButton()->click();
+    EXPECT_TRUE(q->isActive());
+    doc.filterPage()->onApply(QStringLiteral("NOME = 'sem aspas"));
+    EXPECT_EQ(host.scriptedMessages.texts(Kind::Error).size(), 4);
+    EXPECT_TRUE(q->isActive());
 }

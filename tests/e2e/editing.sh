@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib/session.bash"
 
 # The frame fills the 1280x1024 screen; the palette's text button is the fourth of the third
 # toolbar row, and a new document window opens at the top left of the client area with its
-# surface visible from about (10, 180) to (250, 570).
+# surface visible from about (10, 180) to (480, 430).
 palette_text=(96 113)
 
 shot() { sleep 0.5; import -window root "$work/$1.png"; }

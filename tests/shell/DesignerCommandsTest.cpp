@@ -118,8 +118,10 @@ TEST_F(DesignerCommandsTest, EachAlignmentCommandAlignsByItsOwnKinds)
 
 TEST_F(DesignerCommandsTest, UnlockingAProtectedOpenedReportNeedsTheAdministrator)
 {
+    EXPECT_TRUE(m_frame.runState().lastWasNew); // New made this report
     select({m_labels[0]});
     run("actLock");
+    EXPECT_FALSE(m_doc->isModified()); // locks are not stored
     const auto locked = TDesignLock(dlMove | dlSize | dlDelete);
     ASSERT_EQ(designLock(m_labels[0]), locked);
 
