@@ -14,7 +14,18 @@ source "$(dirname "$0")/lib/session.bash"
 # surface visible from about (10, 180) to (480, 430).
 palette_text=(96 113)
 
-shot() { sleep 0.5; import -window root "$work/$1.png"; }
+# A screenshot once the screen has settled (two in a row alike), so a busy machine that paints
+# late does not fail the checks.
+shot() {
+  local previous=$work/previous.png i
+  import -window root "$previous"
+  for i in $(seq 20); do
+    sleep 0.3
+    import -window root "$work/$1.png"
+    cmp -s "$previous" "$work/$1.png" && return
+    cp "$work/$1.png" "$previous"
+  done
+}
 
 # Mouse drags in steps, as a hand would, so that the surface sees moves between press and release.
 drag() {
