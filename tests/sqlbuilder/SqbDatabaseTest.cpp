@@ -230,6 +230,29 @@ TEST_P(SqbDatabaseTest, leftOuterJoinKeepsClientsWithoutOrders)
     EXPECT_EQ(counted, expected);
 }
 
+TEST_P(SqbDatabaseTest, outerJoinsMeetingFromTwoSidesAndHiddenSortsRun)
+{
+    place("CLIENTES", {10, 10});
+    place("PEDIDOS", {250, 10});
+    place("ITENS", {10, 250});
+    place("PRODUTOS", {250, 250});
+    tick("CLIENTES", "CODIGO");
+    tick("PRODUTOS", "PRECO");
+    link("CLIENTES", "CODIGO", "PEDIDOS", "CLIENTE", SqbLink::LeftOuter);
+    link("ITENS", "PRODUTO", "PRODUTOS", "CODIGO", SqbLink::LeftOuter);
+    link("PEDIDOS", "NUMERO", "ITENS", "PEDIDO", SqbLink::LeftOuter);
+    model.setColumnGrouped(0, true);
+    model.setColumnFunction(1, SqbFunction::Count);
+    model.setColumnShown(1, false);
+    model.setColumnSort(1, SqbSort::Desc);
+    const QStringList sql = session.generateSql();
+    EXPECT_TRUE(sql.join(' ').contains("JOIN (")) << sql.join('\n').toStdString();
+
+    engine.openResult(sql);
+    // One row per client, with or without orders.
+    EXPECT_EQ(resultRows().size(), rows("CLIENTES").size()) << sql.join('\n').toStdString();
+}
+
 TEST_P(SqbDatabaseTest, theWindowRunsItsSqlOnTheResultsPage)
 {
     RecordedMessages messages;

@@ -133,10 +133,32 @@ const Case cases[] = {
          link(m, "ITENS", "PEDIDO", "PEDIDOS", "NUMERO", 0, SqbLink::LeftOuter);
          link(m, "CLIENTES", "NOME", "PEDIDOS", "DATA", 3, SqbLink::LeftOuter);
      },
+     // The second link between clientes and pedidos belongs to the join of pedidos.
      {"SELECT  c.nome",
-      "FROM  clientes c LEFT OUTER JOIN pedidos p ON c.codigo=p.cliente RIGHT OUTER JOIN "
-      "itens i ON i.pedido=p.numero AND c.nome<=p.data, ",
+      "FROM  clientes c LEFT OUTER JOIN pedidos p ON c.codigo=p.cliente AND c.nome<=p.data "
+      "RIGHT OUTER JOIN itens i ON i.pedido=p.numero, ",
       "  cidades c2"}},
+    {"OuterLinkJoiningTwoChainsNestsTheSecond",
+     [](SqbModel &m) {
+         place(m, "CLIENTES");
+         place(m, "CIDADES");
+         place(m, "PEDIDOS");
+         place(m, "ITENS");
+         tick(m, "CLIENTES", "NOME");
+         link(m, "CLIENTES", "CODIGO", "PEDIDOS", "CLIENTE", 0, SqbLink::LeftOuter);
+         link(m, "CIDADES", "CODIGO", "ITENS", "PRODUTO", 0, SqbLink::LeftOuter);
+         link(m, "PEDIDOS", "NUMERO", "ITENS", "PEDIDO", 0, SqbLink::LeftOuter);
+     },
+     {"SELECT  c.nome",
+      "FROM  clientes c LEFT OUTER JOIN pedidos p ON c.codigo=p.cliente LEFT OUTER JOIN "
+      "(cidades c2 LEFT OUTER JOIN itens i ON c2.codigo=i.produto) ON p.numero=i.pedido"}},
+    {"OuterLinkWithinOneTableOnlyFilters",
+     [](SqbModel &m) {
+         place(m, "CLIENTES");
+         tick(m, "CLIENTES", "NOME");
+         link(m, "CLIENTES", "CODIGO", "CLIENTES", "CIDADE", 0, SqbLink::LeftOuter);
+     },
+     {"SELECT  c.nome", "FROM  clientes c", "WHERE  c.codigo=c.cidade"}},
     {"CountDescOrdersByColumnNumber",
      [](SqbModel &m) {
          place(m, "CLIENTES");
@@ -148,7 +170,7 @@ const Case cases[] = {
      },
      {"SELECT  c.cidade, COUNT(c.codigo)", "FROM  clientes c", "GROUP BY  c.cidade",
       "ORDER BY  2 DESC"}},
-    {"HiddenColumnsCountInOrderNumbers",
+    {"AggregatesSortByTheirPlaceAmongShownColumns",
      [](SqbModel &m) {
          place(m, "PEDIDOS");
          tick(m, "PEDIDOS", "CLIENTE");
@@ -162,7 +184,19 @@ const Case cases[] = {
          m.setColumnGrouped(0, true);
      },
      {"SELECT  p.cliente, SUM(p.valor)", "FROM  pedidos p", "GROUP BY  p.cliente",
-      "ORDER BY  p.cliente DESC, p.data, 3"}},
+      "ORDER BY  p.cliente DESC, p.data, 2"}},
+    {"AHiddenAggregateSortsByItself",
+     [](SqbModel &m) {
+         place(m, "PEDIDOS");
+         tick(m, "PEDIDOS", "CLIENTE");
+         tick(m, "PEDIDOS", "VALOR");
+         m.setColumnFunction(1, SqbFunction::Sum);
+         m.setColumnShown(1, false);
+         m.setColumnSort(1, SqbSort::Desc);
+         m.setColumnGrouped(0, true);
+     },
+     {"SELECT  p.cliente", "FROM  pedidos p", "GROUP BY  p.cliente",
+      "ORDER BY  SUM(p.valor) DESC"}},
     {"EveryFunction",
      [](SqbModel &m) {
          place(m, "PEDIDOS");
