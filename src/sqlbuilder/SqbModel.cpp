@@ -6,6 +6,14 @@
 
 namespace vq {
 
+QStringList SqbModel::aliases() const
+{
+    QStringList result;
+    for (const SqbTableBox &box : m_tables)
+        result.append(box.alias);
+    return result;
+}
+
 SqbModel::SqbModel(QObject *parent) : QObject(parent) {}
 
 int SqbModel::tableIndex(const QString &tableName) const

@@ -23,6 +23,8 @@ public:
     explicit SqbModel(QObject *parent = nullptr);
 
     const QList<SqbTableBox> &tables() const { return m_tables; }
+    // The aliases of the placed tables.
+    QStringList aliases() const;
     const QList<SqbLink> &links() const { return m_links; }
     const QList<SqbColumn> &columns() const { return m_columns; }
     bool isEmpty() const { return m_tables.isEmpty() && m_columns.isEmpty(); }

@@ -26,7 +26,7 @@ QString SqbSession::addTable(const QString &tableName, QPoint position)
     } catch (const VortiqError &e) {
         problem = e.message();
     }
-    m_model.addTable(tableName, m_engine.aliasOf(tableName), items, position);
+    m_model.addTable(tableName, m_engine.aliasOf(tableName, m_model.aliases()), items, position);
     return problem;
 }
 
@@ -81,7 +81,7 @@ QStringList SqbSession::apply(const SqbFileContent &content)
                                 .arg(t.name, e.message()));
             continue;
         }
-        m_model.addTable(t.name, m_engine.aliasOf(t.name), items, t.position);
+        m_model.addTable(t.name, m_engine.aliasOf(t.name, m_model.aliases()), items, t.position);
         m_model.setTicks(t.name, t.ticks);
     }
 

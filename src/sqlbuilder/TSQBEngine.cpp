@@ -22,7 +22,7 @@ void TSQBEngine::loadTables()
     m_tableAliases = vq::tableAliases(m_tableNames);
 }
 
-QString TSQBEngine::aliasOf(const QString &tableName) const
+QString TSQBEngine::aliasOf(const QString &tableName, const QStringList &inUse) const
 {
     qsizetype i = m_tableNames.indexOf(tableName);
     for (qsizetype j = 0; i < 0 && j < m_tableNames.size(); ++j)
@@ -30,7 +30,10 @@ QString TSQBEngine::aliasOf(const QString &tableName) const
             i = j;
     if (i >= 0)
         return m_tableAliases.at(i);
-    return vq::tableAliases(QStringList(m_tableNames) << tableName).last();
+    QSet<QString> taken;
+    for (const QString &alias : m_tableAliases + inUse)
+        taken.insert(alias.toLower());
+    return freeAlias(tableName, taken);
 }
 
 QStringList TSQBEngine::fieldNames(const QString &tableName)

@@ -31,8 +31,8 @@ public:
     const QStringList &tableNames() const { return m_tableNames; }
     const QStringList &tableAliases() const { return m_tableAliases; }
     // The alias of a table: from the table list (exact, then without regard to case), else the
-    // first alias the list leaves free for it.
-    QString aliasOf(const QString &tableName) const;
+    // first alias free of the list's and of inUse (the model's boxes).
+    QString aliasOf(const QString &tableName, const QStringList &inUse = {}) const;
 
     // The check list of a table: "*" first, then its fields in field order.
     QStringList fieldNames(const QString &tableName);

@@ -1,4 +1,8 @@
+#include "FakeEngine.h"
+
 #include "sqlbuilder/SqbAliases.h"
+#include "sqlbuilder/SqbModel.h"
+#include "sqlbuilder/SqbSession.h"
 
 #include <gtest/gtest.h>
 
@@ -21,4 +25,19 @@ TEST(SqbAliases, firstLetterThenFirstFreeNumber)
     };
     for (const auto &c : cases)
         EXPECT_EQ(tableAliases(c.tables), c.aliases) << c.tables.join(',').toStdString();
+}
+
+TEST(SqbAliases, tablesMissingFromTheListStillGetFreeAliases)
+{
+    FakeEngine engine;
+    engine.addTable(QStringLiteral("CLIENTES"), {QStringLiteral("CODIGO")});
+    engine.loadTables();
+    // Readable, but not listed (as system tables are while they are not shown).
+    engine.addTable(QStringLiteral("SYS_A"), {QStringLiteral("X")});
+    engine.addTable(QStringLiteral("SYS_B"), {QStringLiteral("Y")});
+    SqbModel model;
+    SqbSession session(engine, model);
+    for (const char *table : {"SYS_A", "SYS_B", "CLIENTES"})
+        EXPECT_EQ(session.addTable(QString::fromLatin1(table), QPoint()), QString()) << table;
+    EXPECT_EQ(model.aliases(), (QStringList{"S", "S2", "C"}));
 }
