@@ -130,24 +130,24 @@ bool BarcodeEncoder::checkText(TBarcodeOptions options)
 
 bool BarcodeEncoder::checkCode39()
 {
-    const int bodySum = valueSum(QStringView(m_workText).chopped(1), false);
+    const qint64 bodySum = valueSum(QStringView(m_workText).chopped(1), false);
     const TBarcodeSymbol *last = dataSymbol(QStringView(m_workText).right(1));
     if (bodySum >= 0 && last && last->value == bodySum % 43)
         return true; // already ends in its check character
-    const int sum = valueSum(m_workText, false);
+    const qint64 sum = valueSum(m_workText, false);
     if (sum < 0)
         return false;
-    m_workText += m_table->findByValue(sum % 43)->key;
+    m_workText += m_table->findByValue(int(sum % 43))->key;
     return true;
 }
 
 bool BarcodeEncoder::checkCode128()
 {
-    const int sum = valueSum(m_workText, true);
+    const qint64 sum = valueSum(m_workText, true);
     if (sum < 0)
         return false;
     const int start = m_style == bsCode128A ? code128StartA : code128StartA + 1;
-    m_workText += m_table->findByValue((start + sum) % 103)->key;
+    m_workText += m_table->findByValue(int((start + sum) % 103))->key;
     return true;
 }
 
@@ -170,10 +170,10 @@ bool BarcodeEncoder::checkCodabar()
     if (m_workText.size() < 3 || !isCodabarStartStop(m_workText.front())
         || !isCodabarStartStop(m_workText.back()))
         return false;
-    const int sum = valueSum(m_workText, false);
+    const qint64 sum = valueSum(m_workText, false);
     if (sum < 0)
         return false;
-    const int remainder = sum % 16;
+    const int remainder = int(sum % 16);
     if (remainder != 0)
         m_workText.insert(m_workText.size() - 1, m_table->findByValue(16 - remainder)->key);
     return true;
@@ -227,9 +227,10 @@ void BarcodeEncoder::encodeCode128()
     const int start = code128StartA + (m_style - bsCode128A);
     m_symbols.push_back(refByValue(start));
     const int step = m_style == bsCode128C ? 2 : 1;
-    int sum = start;
+    // 64 bits: a weighted sum over a long text outgrows 32.
+    qint64 sum = start;
     bool known = true;
-    int position = 1;
+    qint64 position = 1;
     for (int i = 0; i < m_workText.size(); i += step) {
         const QString key = m_workText.mid(i, step);
         const BarcodeSymbolRef r{key, key.size() == step ? dataSymbol(key) : nullptr};
@@ -240,7 +241,7 @@ void BarcodeEncoder::encodeCode128()
             known = false;
     }
     if (known)
-        m_symbols.push_back(refByValue(sum % 103));
+        m_symbols.push_back(refByValue(int(sum % 103)));
     m_symbols.push_back(refByValue(code128Stop));
 }
 
@@ -337,14 +338,14 @@ const TBarcodeSymbol *BarcodeEncoder::dataSymbol(QStringView key) const
     return s && s->value >= 0 && s->value < code128StartA ? s : nullptr;
 }
 
-int BarcodeEncoder::valueSum(QStringView text, bool weighted) const
+qint64 BarcodeEncoder::valueSum(QStringView text, bool weighted) const
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const TBarcodeSymbol *s = dataSymbol(text.mid(i, 1));
         if (!s)
             return -1;
-        sum += (weighted ? int(i) + 1 : 1) * s->value;
+        sum += (weighted ? i + 1 : 1) * s->value;
     }
     return sum;
 }

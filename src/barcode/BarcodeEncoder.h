@@ -59,7 +59,7 @@ private:
     const TBarcodeSymbol *dataSymbol(QStringView key) const;
     // Sum of the values of the characters of text, each weighted by 1 or, when weighted,
     // by its position counted from 1; -1 when a character is no data character.
-    int valueSum(QStringView text, bool weighted) const;
+    qint64 valueSum(QStringView text, bool weighted) const;
     BarcodeSymbolRef ref(const QString &key) const;
     BarcodeSymbolRef refByValue(int value) const;
 

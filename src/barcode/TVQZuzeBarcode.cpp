@@ -204,8 +204,9 @@ void TVQZuzeBarcode::settingsChanged()
         return;
     // Text measures need the platform's fonts; without them the picture keeps its size.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        const QSize natural = m_barcode->measureBarcode();
-        m_pictureSize = natural.isEmpty() ? QSize(0, 0) : natural;
+        // A symbol with no width (a character without pattern) keeps its height, so the text
+        // still goes under where the bars would be.
+        m_pictureSize = m_barcode->measureBarcode().expandedTo(QSize(0, 0));
     }
     invalidate();
 }

@@ -69,8 +69,9 @@ public:
     void setDataSet(Component *dataSet) { m_dataSet.set(this, dataSet); }
 
     // Natural size of the symbol at the screen's resolution for the last text the barcode
-    // was given (the sample until a paint or print gives another); (0, 0) when the symbol
-    // has no width. The word "Error"'s size when that text cannot be encoded.
+    // was given (the sample until a paint or print gives another); width 0 with the full
+    // height when the symbol has no width. The word "Error"'s size when that text cannot be
+    // encoded.
     QSize pictureSize() const { return m_pictureSize; }
     const TZuzeBarcode &barcode() const { return *m_barcode; }
 

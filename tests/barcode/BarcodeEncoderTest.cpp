@@ -136,6 +136,13 @@ TEST(BarcodeEncoder, Code128SequenceEndsWithCheckSymbolAndStop)
     ASSERT_TRUE(setC.encode(QStringLiteral("12345"), addOn, withCheck));
     // 105 + 1 x 12 + 2 x 34 + 3 x 50 = 335, 335 mod 103 = 26
     EXPECT_EQ(values(setC.symbols()), (std::vector<int>{105, 12, 34, 50, 26, 106}));
+
+    // Weighted sums of long texts outgrow 32 bits: 104 + 33 x (1 + ... + 20000) mod 103 = 82,
+    // and with that data check at position 20001 the symbol check is 95.
+    BarcodeEncoder longText(bsCode128B);
+    ASSERT_TRUE(longText.encode(QString(20000, u'A'), addOn, withCheck));
+    const std::vector<int> symbols = values(longText.symbols());
+    EXPECT_EQ(std::vector<int>(symbols.end() - 3, symbols.end()), (std::vector<int>{82, 95, 106}));
 }
 
 TEST(BarcodeEncoder, UnknownCharacterStaysAsKeyWithoutEntry)

@@ -369,7 +369,8 @@ protected:
         qputenv("VORTIQ_DBE_CONFIG", scratch.filePath("dbe.ini").toUtf8());
         QFile csv(scratch.filePath("ITENS.csv"));
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-        csv.write("CODIGO,NOME\r\n590123412345,Caneta\r\n400638133393,Lapis\r\nabc,Borracha\r\n");
+        csv.write("CODIGO,NOME\r\n590123412345,Caneta\r\n400638133393,Lapis\r\nAB3c,Regua\r\n"
+                  "abc,Borracha\r\n");
         csv.close();
         table.setDatabaseName(scratch.path());
         table.setTableName("ITENS");
@@ -434,6 +435,22 @@ TEST_F(BarcodeDataTest, PrintDrawsEachRecordInsideItsRectangle)
             EXPECT_EQ(zbarScan(page), expected);
         table.next();
     }
+}
+
+TEST_F(BarcodeDataTest, ACharacterWithoutPatternEndsTheBarsButKeepsTheText)
+{
+    table.next();
+    table.next();
+    ASSERT_EQ(table.fieldByName("CODIGO")->text(), "AB3c");
+    element->setStyle(bsCode39);
+    element->setOptions(boShowText); // no check: the bars stop at the lower-case c
+    element->setBounds(0, 0, 300, 110);
+    paintOnSurface(*element);
+    element->setOptions({}); // measured again, now on the record's text
+    element->setOptions(boShowText);
+    const QImage surface = paintOnSurface(*element);
+    // The text keeps its place below the bars' full height.
+    EXPECT_GT(darkPixels(surface, QRect(22, 62, 270, 40)), 20);
 }
 
 TEST_F(BarcodeDataTest, InvalidTextShowsOnlyTheFrameOnScreenAndNothingOnPaper)
