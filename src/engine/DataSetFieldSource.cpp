@@ -47,4 +47,10 @@ QVariant DataSetFieldSource::fieldValue(int index) const
     return field ? field->value() : QVariant();
 }
 
+QString DataSetFieldSource::fieldDisplayText(int index) const
+{
+    const dbe::Field *field = fieldAt(m_dataSet, index);
+    return field ? field->displayText() : QString();
+}
+
 } // namespace vq

@@ -21,6 +21,8 @@ public:
     QString fieldName(int index) const override;
     FieldKind fieldKind(int index) const override;
     QVariant fieldValue(int index) const override;
+    // As the dataset's grids and printed fields show it.
+    QString fieldDisplayText(int index) const override;
 
 private:
     const dbe::DataSet &m_dataSet;

@@ -37,9 +37,7 @@ void TVQExpr::setExpression(const QString &value)
 
 QString TVQExpr::designText() const
 {
-    if (!m_expression.isEmpty())
-        return m_expression;
-    return caption().isEmpty() ? name() : caption();
+    return m_expression.isEmpty() ? QStringLiteral("(none)") : m_expression;
 }
 
 void TVQExpr::notification(Component *component, Operation operation)

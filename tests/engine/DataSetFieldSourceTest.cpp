@@ -51,6 +51,8 @@ TEST_F(DataSetFieldSourceTest, ExpressionsReadTheCurrentRecord)
         const char *shown;
     } cases[] = {
         {"TYPEOF(ENTREGA)", "string STRING"},
+        // Dates read as the dataset shows them, whatever the locale.
+        {"ENTREGA", "string 01/03/2024"},
         {"TYPEOF(PRECO)", "string FLOAT"},
         {"ITENS.FALTA", "error Unknown function : ITENS.FALTA"},
     };

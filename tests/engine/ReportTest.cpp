@@ -179,6 +179,7 @@ TEST_F(TextElements, DesignTextShowsWhatEachElementPrints)
     EXPECT_EQ(text->designText(), "VQDBText1");
     text->setDataField("NOME");
     EXPECT_EQ(text->designText(), "[NOME]");
+    EXPECT_EQ(expr->designText(), "(none)");
     expr->setExpression("SUM(VALOR)");
     EXPECT_EQ(expr->designText(), "SUM(VALOR)");
     EXPECT_EQ(sys->designText(), "(Time)");

@@ -3,6 +3,7 @@
 #include "dbe/AliasTable.h"
 #include "barcode/TVQZuzeBarcode.h"
 #include "engine/ReportClasses.h"
+#include "engine/expr/TVQEvEnvironment.h"
 #include "shell/TfrmMain.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/QtMessages.h"
@@ -18,6 +19,8 @@ int main(int argc, char **argv)
 
     // Report files and the clipboard recreate elements by class name.
     vq::registerReportClasses(&vq::barcode::TVQZuzeBarcode::staticClassInfo());
+    // AppStartTime and AppStartDate are the time the program started.
+    vq::TVQEvEnvironment::global();
 
     vq::QtMessages messages;
     vq::QtDialogs dialogs;

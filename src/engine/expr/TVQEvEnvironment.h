@@ -25,7 +25,8 @@ public:
     TVQEvEnvironment &operator=(const TVQEvEnvironment &) = delete;
 
     // The program's global list: APPSTARTTIME, APPSTARTDATE and APPNAME, string constants
-    // fixed when it is first used (the shell calls it at start-up). Lives for the whole run.
+    // fixed when it is first used (the program's main calls it at start). Lives for the whole
+    // run.
     static TVQEvEnvironment &global();
 
     // Adds a function at the end, or gives the one of that name a new expression; an entry of a
