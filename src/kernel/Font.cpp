@@ -29,7 +29,8 @@ const ClassInfo &Font::staticClassInfo()
         {published(QStringLiteral("Charset"), PropertyKind::Charset, &Font::charset, &Font::setCharset),
          published(QStringLiteral("Color"), PropertyKind::Color, &Font::color, &Font::setColor),
          published(QStringLiteral("Height"), PropertyKind::Integer, &Font::height, &Font::setHeight),
-         published(QStringLiteral("Name"), PropertyKind::String, &Font::name, &Font::setName),
+         published(QStringLiteral("Name"), PropertyKind::String, &Font::name, &Font::setName)
+             .storedWhenEmpty(),
          published(QStringLiteral("Pitch"), PropertyKind::Enumeration, &Font::pitch, &Font::setPitch)
              .withEnum(fontPitchEnum())
              .withDefault(int(FontPitch::fpDefault)),

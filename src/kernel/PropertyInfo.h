@@ -40,6 +40,9 @@ struct PropertyInfo
     // always written (integers, enumerations, Booleans, sets). Other kinds have fixed rules.
     std::optional<QVariant> defaultValue;
     bool neverStored = false;
+    // A text written even when empty, so that reading it back clears what another default
+    // would fill in.
+    bool emptyStored = false;
     std::function<QVariant(const Persistent &)> get;
     std::function<void(Persistent &, const QVariant &)> set;
     std::function<Persistent *(Persistent &)> object;
@@ -61,6 +64,12 @@ struct PropertyInfo
     {
         PropertyInfo p = *this;
         p.storedWhen = std::move(condition);
+        return p;
+    }
+    PropertyInfo storedWhenEmpty() const
+    {
+        PropertyInfo p = *this;
+        p.emptyStored = true;
         return p;
     }
     PropertyInfo notStored() const

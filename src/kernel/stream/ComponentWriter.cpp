@@ -102,7 +102,7 @@ std::optional<StreamValue> ComponentWriter::storedValue(const PropertyInfo &prop
     }
     case PropertyKind::String: {
         const QString text = value.toString();
-        if (text.isEmpty())
+        if (text.isEmpty() && !property.emptyStored)
             return std::nullopt;
         return StreamValue::text(text);
     }

@@ -113,6 +113,10 @@ TEST_F(ComponentStreamTest, LeavesOutDefaultsAndFollowsTheWriteRules)
     EXPECT_TRUE(*changed.findProperty("OnClick") == StreamValue::ident("PanelClick"));
     EXPECT_TRUE(*changed.findProperty("Ratio") == StreamValue::real(0.5));
 
+    fresh->font()->setName(QString()); // a cleared font name still reaches the file
+    EXPECT_TRUE(*ComponentWriter(root).write(*fresh).findProperty("Font.Name")
+                == StreamValue::text(QString()));
+
     fresh->setColor(colors::rgb(1, 2, 3)); // no name: an integer
     fresh->setParentColor(true);           // taken from the parent: not written
     EXPECT_FALSE(ComponentWriter(root).write(*fresh).findProperty("Color"));
