@@ -13,11 +13,14 @@ find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | hea
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 start() { "$prog/vortiq" & pid=$!; }
-# wait_exit: the program's exit status, failing when it does not end within 10 seconds.
+# wait_exit: waits up to 10 seconds for the program to end and leaves its exit status in
+# `exit_status`. It runs in this shell, never in a $(...) subshell: only the shell that started
+# the program can collect its status.
 wait_exit() {
+  local _
   for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      local rc=0; wait "$pid" || rc=$?; pid=; echo $rc; return
+      exit_status=0; wait "$pid" || exit_status=$?; pid=; return
     fi
     sleep 0.1
   done
@@ -37,7 +40,9 @@ eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$(convert "$work/missing.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info:)" -gt 20 ] \
   || fail "the message box is blank"
 xdotool windowfocus "$box"; sleep 0.2; xdotool key Return
-[ "$(wait_exit)" = 0 ] || fail "vortiq did not exit cleanly after the message"
+wait_exit
+[ "$exit_status" = 0 ] ||
+  fail "vortiq did not exit cleanly after the message (status $exit_status)"
 [ -e "$VORTIQ_DBE_CONFIG" ] && fail "the alias was created without Config.ini"
 
 # 2. With the configuration file: splash, frame, property window, the alias added and saved.
@@ -79,7 +84,9 @@ xdotool key F11; sleep 0.5
 visible "^Propriedades$" || fail "F11 did not show the property window again"
 
 xdotool windowfocus "$frame"; sleep 0.2; xdotool key alt+F4
-[ "$(wait_exit)" = 0 ] || fail "vortiq did not exit cleanly on Alt+F4"
+wait_exit
+[ "$exit_status" = 0 ] ||
+  fail "vortiq did not exit cleanly on Alt+F4 (status $exit_status)"
 
 # 3. A second start, with the file named in other letters: the alias is not saved again.
 mv "$prog/Config.ini" "$prog/CONFIG.INI"
@@ -89,7 +96,9 @@ start
 find_window "^VORTIQ 2.0$" >/dev/null || fail "no splash with CONFIG.INI"
 frame=$(find_window "^Vortiq Professional$") || fail "no frame with CONFIG.INI"
 xdotool windowfocus "$frame"; sleep 0.2; xdotool key alt+F4
-[ "$(wait_exit)" = 0 ] || fail "vortiq did not exit cleanly the second time"
+wait_exit
+[ "$exit_status" = 0 ] ||
+  fail "vortiq did not exit cleanly the second time (status $exit_status)"
 [ "$(stat -c %Y "$VORTIQ_DBE_CONFIG")" = "$before" ] || fail "the alias table was saved again"
 [ "$(aliases | grep -cx '\[ReportDemo\]')" = 1 ] || fail "alias ReportDemo duplicated"
 echo "e2e startup: all checks passed"
