@@ -16,12 +16,15 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vq {
 
@@ -335,6 +338,22 @@ SqbFileContent::Window TSQBForm::placement() const
     return w;
 }
 
+QRect TSQBForm::onScreen(QRect placement) const
+{
+    // A model file may come from a larger screen, or be edited by hand: keep the window whole
+    // and visible on this one.
+    const QScreen *current = screen();
+    if (!current)
+        return placement;
+    const QRect available = current->availableGeometry();
+    placement.setSize(placement.size().boundedTo(available.size()));
+    placement.moveLeft(std::clamp(placement.left(), available.left(),
+                                  available.right() - placement.width() + 1));
+    placement.moveTop(std::clamp(placement.top(), available.top(),
+                                 available.bottom() - placement.height() + 1));
+    return placement;
+}
+
 void TSQBForm::applyPlacement(const SqbFileContent::Window &window)
 {
     if (window.maximized) {
@@ -342,7 +361,7 @@ void TSQBForm::applyPlacement(const SqbFileContent::Window &window)
     } else {
         setWindowState(windowState() & ~Qt::WindowMaximized);
         if (window.width > 0 && window.height > 0)
-            setGeometry(window.left, window.top, window.width, window.height);
+            setGeometry(onScreen(QRect(window.left, window.top, window.width, window.height)));
     }
     if (window.tablesWidth > 0)
         m_tablesWidth = window.tablesWidth;

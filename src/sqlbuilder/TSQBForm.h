@@ -91,9 +91,11 @@ public:
 
     // The window's placement and layout as model files keep them.
     SqbFileContent::Window placement() const;
+    // A placement larger than the screen or off it is brought whole onto the screen.
     void applyPlacement(const SqbFileContent::Window &window);
 
 private:
+    QRect onScreen(QRect placement) const;
     QAction *addTool(Tool tool, const QString &hint, int icon);
     void showDatabase();
     void rememberSplitSizes();

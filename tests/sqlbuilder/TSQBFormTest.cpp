@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -435,6 +436,19 @@ TEST_F(TSQBFormTest, modelFilesThroughTheWindow)
     EXPECT_EQ(messages.informed.last(), "Arquivo " + other + " não é um Vortiq.");
     EXPECT_TRUE(box("CLIENTES"));
     EXPECT_EQ(form->model().columns().size(), 1);
+}
+
+TEST_F(TSQBFormTest, aPlacementBeyondTheScreenIsBroughtOntoIt)
+{
+    const QRect screen = form->screen()->availableGeometry();
+    SqbFileContent::Window window;
+    window.left = 1000000;
+    window.top = -1000000;
+    window.width = 1000000;
+    window.height = 300;
+    form->applyPlacement(window);
+    EXPECT_TRUE(screen.contains(form->geometry())) << form->geometry().x();
+    EXPECT_EQ(form->geometry().height(), 300);
 }
 
 } // namespace
