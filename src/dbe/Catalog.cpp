@@ -6,8 +6,6 @@
 #include "dbe/DataSet.h"
 #include "dbe/Session.h"
 
-#include <QSaveFile>
-#include <QStringConverter>
 
 namespace vq::dbe {
 
@@ -52,21 +50,8 @@ void copyToTable(const DataSet &source, const QString &databaseName, const QStri
 void copyToFile(const DataSet &source, const QString &filePath)
 {
     std::unique_ptr<Cursor> cursor = source.openCursor();
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DbeError(QStringLiteral("Não é possível criar o arquivo \"%1\"").arg(filePath),
-                       file.errorString());
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    CsvWriter writer(out);
-    writer.writeHeader(cursor->fields());
-    QList<QVariant> values;
-    while (cursor->fetch(values))
-        writer.writeRow(cursor->fields(), values);
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit())
-        throw DbeError(QStringLiteral("Não é possível gravar o arquivo \"%1\"").arg(filePath),
-                       file.errorString());
+    writeCsvFile(filePath, cursor->fields(),
+                 [&cursor](QList<QVariant> &values) { return cursor->fetch(values); });
 }
 
 } // namespace vq::dbe

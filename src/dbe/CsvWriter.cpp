@@ -1,6 +1,11 @@
 #include "dbe/CsvWriter.h"
 
+#include "dbe/DbeError.h"
 #include "dbe/FieldValues.h"
+#include "kernel/SaveFile.h"
+
+#include <QSaveFile>
+#include <QStringConverter>
 
 namespace vq::dbe {
 
@@ -44,6 +49,26 @@ void CsvWriter::writeRow(const QList<FieldDef> &fields, const QList<QVariant> &v
         texts << (text.isEmpty() ? QStringLiteral("\"\"") : quoted(text));
     }
     writeLine(texts);
+}
+
+void writeCsvFile(const QString &path, const QList<FieldDef> &fields,
+                  const std::function<bool(QList<QVariant> &values)> &rows)
+{
+    QSaveFile file(path);
+    if (!openUnbuffered(file))
+        throw DbeError(QStringLiteral("Não é possível criar o arquivo \"%1\"").arg(path),
+                       file.errorString());
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    CsvWriter writer(out);
+    writer.writeHeader(fields);
+    QList<QVariant> values;
+    while (rows(values))
+        writer.writeRow(fields, values);
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit())
+        throw DbeError(QStringLiteral("Não é possível gravar o arquivo \"%1\"").arg(path),
+                       file.errorString());
 }
 
 } // namespace vq::dbe

@@ -6,6 +6,8 @@
 #include <QTextStream>
 #include <QVariant>
 
+#include <functional>
+
 namespace vq::dbe {
 
 // Writes rows as comma-separated text that CsvReader and the local driver read back to the
@@ -27,5 +29,10 @@ private:
 
     QTextStream &m_out;
 };
+
+// Writes a whole CSV file: the header, then every row `rows` gives (it returns false when there
+// are no more). The old file, if any, stays until the new one is complete. Throws DbeError.
+void writeCsvFile(const QString &path, const QList<FieldDef> &fields,
+                  const std::function<bool(QList<QVariant> &values)> &rows);
 
 } // namespace vq::dbe

@@ -5,11 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringConverter>
 
 #include <sqlite3.h>
 
@@ -197,21 +195,7 @@ void LocalConnection::createTable(const QString &name, const QList<FieldDef> &fi
     if (taken)
         throw existingTable(tableName);
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw DbeError(QStringLiteral("Não é possível criar o arquivo \"%1\"").arg(path),
-                       out.errorString());
-    QTextStream stream(&out);
-    stream.setEncoding(QStringConverter::Utf8);
-    CsvWriter writer(stream);
-    writer.writeHeader(fields);
-    QList<QVariant> values;
-    while (rows(values))
-        writer.writeRow(fields, values);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !out.commit())
-        throw DbeError(QStringLiteral("Não é possível gravar o arquivo \"%1\"").arg(path),
-                       out.errorString());
+    writeCsvFile(path, fields, rows);
 }
 
 } // namespace vq::dbe

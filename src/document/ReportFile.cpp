@@ -2,6 +2,7 @@
 
 #include "document/ReportFileFormat.h"
 #include "kernel/Control.h"
+#include "kernel/SaveFile.h"
 #include "kernel/stream/ComponentReader.h"
 #include "kernel/stream/ComponentWriter.h"
 #include "kernel/stream/StreamErrors.h"
@@ -32,7 +33,7 @@ QByteArray ReportFile::readBytes(const QString &path)
 void ReportFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openUnbuffered(file))
         throw stream::errors::cannotCreate(path);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -1,5 +1,6 @@
 #include "kernel/IniFile.h"
 
+#include "kernel/SaveFile.h"
 #include "kernel/VortiqError.h"
 
 #include <QFile>
@@ -23,7 +24,8 @@ void IniFile::load()
 void IniFile::save() const
 {
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit())
+    const QByteArray bytes = toBytes();
+    if (!openUnbuffered(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw VortiqError(QStringLiteral("Não é possível criar o arquivo %1").arg(m_path));
 }
 

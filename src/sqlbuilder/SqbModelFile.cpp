@@ -1,5 +1,6 @@
 #include "sqlbuilder/SqbModelFile.h"
 
+#include "kernel/SaveFile.h"
 #include "kernel/VortiqError.h"
 
 #include <QFile>
@@ -299,7 +300,7 @@ void SqbModelFile::write(const QString &path, const SqbFileContent &content)
 {
     const QByteArray bytes = toBytes(content);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!openUnbuffered(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw VortiqError(QStringLiteral("Não é possível gravar o arquivo %1: %2.")
                               .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
 }

@@ -1,4 +1,5 @@
 #include "DbeTestSupport.h"
+#include "FileSizeLimit.h"
 
 #include "dbe/Catalog.h"
 #include "dbe/Connection.h"
@@ -133,6 +134,22 @@ TEST_F(CopyTest, CopyToFileWritesCsvWithNullsAndQuotes)
                                 "4,Escritório Contábil Lima & Souza,"
                                 "rogerio.souza@escritorio.com.br,\"\"\r\n"));
     EXPECT_THROW(copyToFile(q, scratch.filePath("nao/existe/x.csv")), DbeError);
+
+    // A disk that fills up while writing leaves the earlier file whole.
+    const QByteArray before = [&] {
+        QFile again(path);
+        return again.open(QIODevice::ReadOnly) ? again.readAll() : QByteArray();
+    }();
+    q.close();
+    q.setSqlText("SELECT * FROM CLIENTES");
+    q.open();
+    {
+        const FileSizeLimit fullDisk(before.size());
+        EXPECT_THROW(copyToFile(q, path), DbeError);
+    }
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 TEST_F(CopyTest, ClosedSourceOrBadNameIsAnError)

@@ -1,4 +1,5 @@
 #include "DumpCheck.h"
+#include "FileSizeLimit.h"
 #include "ReportFileFixtures.h"
 #include "../kernel/stream/SameProperties.h"
 
@@ -316,6 +317,17 @@ TEST_F(ReportFileTest, AFailedSaveLeavesThePreviousFileAsItWas)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.rpt"}));
     expectDumpAndBuildGiveBack(file);
     delete label;
+
+    // A disk that fills up while writing: the old file stays whole, and no temporary is left.
+    for (int i = 0; i < 20; ++i)
+        add<TVQLabel>(report.bandList().first())->setCaption(QString(100, u'z'));
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    {
+        const FileSizeLimit fullDisk(before.size());
+        EXPECT_THROW(ReportFile::save(file, report, {}), VortiqError);
+    }
+    EXPECT_EQ(ReportFile::readBytes(file), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files);
 
     // A file that cannot be created: the platform's message, with the name.
     const QString inMissingFolder = path("nao/existe/x.rpt");
