@@ -139,6 +139,10 @@ ReportFileContents ReportFileFormat::fromBytes(QByteArrayView bytes, const QStri
         contents.tableName = readLString(in);
     }
     contents.report = stream::RecordReader(in).readStream();
+    // The report is the file's last part: bytes after it mean the stream ended early (a damaged
+    // list or object end), and saving what was read would lose the rest.
+    if (!in.atEnd())
+        throw stream::errors::invalidFormat();
     return contents;
 }
 

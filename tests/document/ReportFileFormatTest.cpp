@@ -168,6 +168,8 @@ TEST(ReportFileFormat, EveryTruncationOfAReportFileIsAnErrorAndCorruptionNeverCr
     ASSERT_NO_THROW(ReportFileFormat::fromBytes(bytes, "r.rpt"));
     for (qsizetype length = 0; length < bytes.size(); ++length)
         EXPECT_NE(errorOf(bytes.left(length)), "(no error)") << "length " << length;
+    // Bytes after the report mean its stream ended early: reading on would drop elements.
+    EXPECT_EQ(errorOf(bytes + "GARBAGE"), "Formato de fluxo inválido");
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         for (char replacement : {'\x00', '\x7F', '\xFF'}) {
             QByteArray damaged = bytes;
