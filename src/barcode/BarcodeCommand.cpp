@@ -1,10 +1,12 @@
 #include "barcode/BarcodeCommand.h"
 
 #include "barcode/TZuzeBarcode.h"
+#include "kernel/SaveFile.h"
 #include "kernel/VortiqError.h"
 
 #include <QImage>
 #include <QMetaEnum>
+#include <QSaveFile>
 
 namespace vq {
 namespace barcode {
@@ -91,6 +93,16 @@ int runBarcodeCommand(const QStringList &args, QTextStream &out, QTextStream &er
     barcode.setRotation(rotation);
     barcode.setOptions(options);
     barcode.setDensity(module);
+    // A PNG image holds at most a million pixels across; refuse before drawing anything that
+    // large in memory.
+    constexpr int maxPngSide = 1000000;
+    const QSize size = barcode.measureBarcode();
+    if (size.width() > maxPngSide || size.height() > maxPngSide) {
+        err << "vortiq-cli barcode: the symbol would be " << size.width() << " by "
+            << size.height() << " pixels, more than a PNG image can hold; use a smaller "
+            << "--module or a shorter text\n";
+        return 1;
+    }
     QImage image;
     try {
         image = barcode.renderBitmap();
@@ -108,8 +120,11 @@ int runBarcodeCommand(const QStringList &args, QTextStream &out, QTextStream &er
             << positional[0] << " has no pattern for; nothing to draw\n";
         return 1;
     }
-    if (!image.save(output, "PNG")) {
-        err << "vortiq-cli barcode: cannot write \"" << output << "\"\n";
+    // Written aside and put in place when complete: a failed write leaves an old file whole.
+    QSaveFile file(output);
+    if (!openUnbuffered(file) || !image.save(&file, "PNG") || !file.commit()) {
+        err << "vortiq-cli barcode: cannot write \"" << output << "\": " << file.errorString()
+            << "\n";
         return 1;
     }
     out << barcode.workText() << "\n";

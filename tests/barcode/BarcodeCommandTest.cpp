@@ -130,6 +130,19 @@ TEST_F(BarcodeCommandTest, TextsThatCannotBeDrawnFailWithoutAFile)
         run({"bsCode39", "ABC", "-o", file("missing-folder/x.png")});
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("cannot write")));
+
+    // Too wide for a PNG image: refused before drawing, and a file already there stays.
+    const QString kept = file("kept.png");
+    ASSERT_EQ(run({"bsCode39", "ABC", "-o", kept}).code, 0);
+    QFile before(kept);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    const CommandRun huge = run({"bsCode128B", QString(1000, u'A'), "--module", "100", "-o", kept});
+    EXPECT_EQ(huge.code, 1);
+    EXPECT_TRUE(huge.err.contains(QStringLiteral("more than a PNG image can hold")));
+    QFile after(kept);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "sqlbuilder/SqbCliCommand.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -64,8 +65,18 @@ int main(int argc, char **argv)
     }
     const QString name = args.takeFirst();
     for (const Command &c : commands) {
-        if (c.name && name == QLatin1String(c.name))
-            return c.run(args, out, err);
+        if (c.name && name == QLatin1String(c.name)) {
+            const int status = c.run(args, out, err);
+            // Output that never arrived (a full disk, a closed pipe) is a failure too.
+            out.flush();
+            const auto *device = qobject_cast<const QFileDevice *>(out.device());
+            if (out.status() != QTextStream::Ok
+                || (device && device->error() != QFileDevice::NoError)) {
+                err << "vortiq-cli: cannot write the output of " << name << '\n';
+                return status != 0 ? status : 1;
+            }
+            return status;
+        }
     }
     err << "vortiq-cli: unknown command \"" << name << "\"\n";
     printUsage(err);
