@@ -1,9 +1,9 @@
 #include "dbe/CsvReader.h"
 
 #include "dbe/DbeError.h"
+#include "kernel/TextDecoding.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace vq::dbe {
 
@@ -11,21 +11,6 @@ namespace {
 
 constexpr qsizetype chunkSize = 1 << 20;
 
-QString decode(const QByteArray &bytes)
-{
-    bool ascii = true;
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
-        return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
 
 } // namespace
 
@@ -120,7 +105,7 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
     QByteArray field;
     bool fieldQuoted = false;
     auto endField = [&] {
-        fields << decode(field);
+        fields << decodeUtf8OrLatin1(field);
         if (quoted)
             quoted->append(fieldQuoted);
         field.clear();

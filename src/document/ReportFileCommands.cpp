@@ -3,6 +3,7 @@
 #include "document/ReportFile.h"
 #include "document/ReportFileFormat.h"
 #include "document/ReportFileText.h"
+#include "kernel/TextDecoding.h"
 #include "kernel/VortiqError.h"
 #include "kernel/stream/RecordReader.h"
 #include "kernel/stream/RecordTextReader.h"
@@ -71,7 +72,7 @@ int buildReportCommand(const QStringList &args, QTextStream &out, QTextStream &e
     }
     try {
         const QByteArray source = ReportFile::readBytes(args.at(0));
-        QString text = QString::fromUtf8(source);
+        QString text = decodeUtf8OrLatin1(source);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         ReportFile::writeBytes(args.at(2), bytesOf(text));

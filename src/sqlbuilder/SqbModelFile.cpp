@@ -1,12 +1,12 @@
 #include "sqlbuilder/SqbModelFile.h"
 
 #include "kernel/SaveFile.h"
+#include "kernel/TextDecoding.h"
 #include "kernel/VortiqError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <functional>
@@ -63,7 +63,7 @@ public:
     QString text(const char *what)
     {
         if (atEnd())
-            m_fail(QStringLiteral("falta o campo %1").arg(QLatin1String(what)));
+            m_fail(QStringLiteral("falta o campo %1").arg(QString::fromUtf8(what)));
         qsizetype cut = m_rest.indexOf(u',');
         if (cut < 0)
             cut = m_rest.indexOf(u';');
@@ -80,7 +80,7 @@ public:
         bool ok = false;
         const int value = t.trimmed().toInt(&ok);
         if (!ok || value < minimum || value > maximum)
-            m_fail(QStringLiteral("número inválido \"%1\" em %2").arg(t, QLatin1String(what)));
+            m_fail(QStringLiteral("número inválido \"%1\" em %2").arg(t, QString::fromUtf8(what)));
         return value;
     }
 
@@ -153,16 +153,15 @@ QByteArray SqbModelFile::toBytes(const SqbFileContent &content)
 
 SqbFileContent SqbModelFile::fromBytes(const QByteArray &bytes, const QString &fileName)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+    // Editors may add a byte-order mark or end lines with CR alone.
+    const QByteArrayView mark("\xEF\xBB\xBF");
+    QString text = decodeUtf8OrLatin1(QByteArrayView(bytes).startsWith(mark)
+                                          ? QByteArrayView(bytes).sliced(mark.size())
+                                          : QByteArrayView(bytes));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines = text.split(u'\n');
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast(); // the last line's own end
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
 
     if (lines.isEmpty() || lines.first() != signature)
         throw VortiqError(notAModelMessage(fileName));
@@ -180,7 +179,7 @@ SqbFileContent SqbModelFile::fromBytes(const QByteArray &bytes, const QString &f
         }
         if (lineNo > lines.size()) {
             lineNo = lines.size();
-            fail(QStringLiteral("o arquivo termina antes de %1").arg(QLatin1String(what)));
+            fail(QStringLiteral("o arquivo termina antes de %1").arg(QString::fromUtf8(what)));
         }
         return lines.at(lineNo - 1);
     };
@@ -284,9 +283,12 @@ SqbFileContent SqbModelFile::read(const QString &path)
         throw VortiqError(QStringLiteral("Não é possível abrir o arquivo %1: %2.")
                               .arg(fullName, file.errorString()));
     // The signature decides first, so that any other file gets the not-a-model message.
-    QByteArray first = file.readLine(signature.size() + 3);
-    while (first.endsWith('\n') || first.endsWith('\r'))
-        first.chop(1);
+    QByteArray first = file.read(signature.size() + 5);
+    if (first.startsWith("\xEF\xBB\xBF"))
+        first.remove(0, 3);
+    for (const char end : {'\r', '\n'})
+        if (const qsizetype at = first.indexOf(end); at >= 0)
+            first.truncate(at);
     if (first != signature.toLatin1())
         throw VortiqError(notAModelMessage(fullName));
     if (file.size() > maxFileSize)

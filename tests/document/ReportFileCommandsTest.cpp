@@ -112,4 +112,14 @@ TEST_F(ReportFileCommands, BuildsFromHandWrittenText)
     EXPECT_EQ(title->tag(), stream::ValueTag::Utf8String); // the dash is not Latin-1
     EXPECT_EQ(title->toText(), QStringLiteral("Relação de clientes — 2024"));
     expectDumpAndBuildGiveBack(path("hand.rpt"));
+
+    // Text saved by a Latin-1 editor keeps its accents.
+    write(path("latin.txt"), "DataSet = None\n"
+                             "object Report: TNotifyReport\n"
+                             "  ReportTitle = 'Rela\xe7\xe3o'\n"
+                             "end\n");
+    ASSERT_EQ(run(buildReportCommand, {path("latin.txt"), "-o", path("latin.rpt")}).code, 0);
+    const ReportFileContents latin =
+        ReportFileFormat::fromBytes(ReportFile::readBytes(path("latin.rpt")), "latin.rpt");
+    EXPECT_EQ(latin.report.findProperty("ReportTitle")->toText(), QStringLiteral("Relação"));
 }

@@ -201,6 +201,32 @@ TEST_F(SqbModelFileTest, damagedFilesNameTheLineAndChangeNothing)
         }
         EXPECT_EQ(model.tables(), tables) << c.what;
     }
+
+    // Messages name what is wrong in readable Portuguese.
+    QString text = good;
+    text.replace("PEDIDOS,2,3,1;", "PEDIDOS,2,3,9;");
+    writeBytes(path("bad.qb"), text.toLatin1());
+    try {
+        session.readFile(path("bad.qb"));
+        ADD_FAILURE() << "a join type of 9 was read";
+    } catch (const VortiqError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("tipo de ligação")))
+            << e.message().toStdString();
+    }
+}
+
+TEST_F(SqbModelFileTest, aByteOrderMarkAndAnyLineEndsAreRead)
+{
+    buildModel();
+    session.writeFile(path("good.qb"), window);
+    const QByteArray good = fileBytes(path("good.qb"));
+    QByteArray crOnly = good;
+    crOnly.replace("\r\n", "\r");
+    for (const QByteArray &variant : {"\xEF\xBB\xBF" + good, crOnly}) {
+        writeBytes(path("variant.qb"), variant);
+        EXPECT_NO_THROW(otherSession.readFile(path("variant.qb")));
+        EXPECT_EQ(otherModel.tables().size(), model.tables().size());
+    }
 }
 
 TEST_F(SqbModelFileTest, tablesTheDatabaseLacksAreLeftOutWithAMessage)
