@@ -80,7 +80,8 @@ public:
         bool ok = false;
         const int value = t.trimmed().toInt(&ok);
         if (!ok || value < minimum || value > maximum)
-            m_fail(QStringLiteral("número inválido \"%1\" em %2").arg(t, QString::fromUtf8(what)));
+            m_fail(QStringLiteral("número inválido \"%1\" em %2")
+                       .arg(t, QString::fromUtf8(what)));
         return value;
     }
 
