@@ -100,10 +100,16 @@ QStringList SqbSession::apply(const SqbFileContent &content)
     }
 
     for (const SqbFileContent::Column &c : content.columns) {
-        if (!m_model.table(c.column.table)) {
-            problems.append(QStringLiteral("Coluna %1 de %2 ignorada: a tabela não está no "
-                                           "modelo.")
-                                .arg(c.column.field, c.column.table));
+        const SqbTableBox *box = m_model.table(c.column.table);
+        QString problem;
+        if (!box)
+            problem = QStringLiteral("a tabela não está no modelo.");
+        // The field goes into the SQL as it stands: it must be one the table has.
+        else if (box->indexOf(c.column.field) < 0)
+            problem = QStringLiteral("o campo não existe na tabela.");
+        if (!problem.isEmpty()) {
+            problems.append(QStringLiteral("Coluna %1 de %2 ignorada: %3")
+                                .arg(c.column.field, c.column.table, problem));
             continue;
         }
         m_model.insertColumn(c.number - 1, c.column);

@@ -253,6 +253,23 @@ TEST_F(SqbModelFileTest, tablesTheDatabaseLacksAreLeftOutWithAMessage)
     EXPECT_TRUE(otherModel.links().isEmpty());
 }
 
+TEST_F(SqbModelFileTest, aColumnOfAFieldTheTableLacksIsLeftOut)
+{
+    buildModel();
+    session.writeFile(path("a.qb"), window);
+    QString text = QString::fromLatin1(fileBytes(path("a.qb")));
+    ASSERT_TRUE(text.contains("3,*,CLIENTES,"));
+    // Column fields reach the SQL as written: one the table lacks must not get there.
+    text.replace("3,*,CLIENTES,", "3,NOME FROM x; --,CLIENTES,");
+    writeBytes(path("a.qb"), text.toLatin1());
+    const QStringList problems = otherSession.readFile(path("a.qb"));
+    ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems[0], "Coluna NOME FROM x; -- de CLIENTES ignorada: o campo não existe na "
+                           "tabela.");
+    for (const SqbColumn &c : otherModel.columns())
+        EXPECT_NE(c.field, "NOME FROM x; --");
+}
+
 TEST_F(SqbModelFileTest, unreachableDatabaseLeavesEveryTableOut)
 {
     buildModel();
