@@ -10,6 +10,7 @@ namespace vq::dbe {
 namespace {
 
 constexpr qsizetype chunkSize = 1 << 20;
+constexpr qsizetype maxRecordBytes = qsizetype(64) << 20;
 
 
 } // namespace
@@ -104,7 +105,16 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
     m_recordLine = m_line;
     QByteArray field;
     bool fieldQuoted = false;
+    qsizetype recordBytes = 0;
+    // A file without line ends (or not text at all) must not fill the memory.
+    auto checkSize = [&] {
+        if (recordBytes + field.size() > maxRecordBytes)
+            fail(QStringLiteral("registro maior que %1 MB").arg(maxRecordBytes >> 20),
+                 m_recordLine);
+    };
     auto endField = [&] {
+        checkSize();
+        recordBytes += field.size();
         fields << decodeUtf8OrLatin1(field);
         if (quoted)
             quoted->append(fieldQuoted);
@@ -143,6 +153,8 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
                 if (c == '\n')
                     ++m_line;
                 field += char(c);
+                if ((field.size() & 0xFFFF) == 0)
+                    checkSize();
             }
             const int after = peekByte();
             if (after != -1 && after != m_delimiter && after != '\n' && after != '\r')
@@ -159,6 +171,7 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
             ++end;
         field.append(data + m_pos, end - m_pos);
         m_pos = end;
+        checkSize();
     }
 }
 

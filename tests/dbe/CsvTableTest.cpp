@@ -112,6 +112,11 @@ TEST_F(CsvTableTest, MalformedFilesGiveClearErrors)
         {"text after closing quote", "A\n\"abc\"def\n", "linha 2: texto depois das aspas"},
         {"empty file", "", "vazio"},
         {"only a byte order mark", "\xEF\xBB\xBF", "vazio"},
+        // No line end in sight (or no text at all): refused before it fills the memory.
+        {"record beyond 64 MB", "A,B\n1," + QByteArray((qsizetype(64) << 20) + 1, 'x') + "\n",
+         "linha 2: registro maior que 64 MB"},
+        {"quoted field beyond 64 MB", "A\n\"" + QByteArray((qsizetype(65) << 20), 'x'),
+         "linha 2: registro maior que 64 MB"},
     };
     for (const auto &row : rows) {
         const QString folder = makeFolder(row.why, {{"T.csv", row.bytes}, {"OK.csv", "A\n1\n"}});
