@@ -99,6 +99,9 @@ void openCsv(dbe::Table &table, const QString &path)
 // Makes record number (from 1) current; says so when the table is shorter.
 void moveToRecord(dbe::Table &table, const QString &path, int number)
 {
+    if (table.isEmpty())
+        throw VortiqError(QStringLiteral("The CSV file %1 has no records")
+                              .arg(QFileInfo(path).completeBaseName()));
     table.first();
     for (int n = 1; n < number && !table.eof(); ++n)
         table.next();

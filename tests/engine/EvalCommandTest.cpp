@@ -15,6 +15,11 @@ class EvalCommandTest : public ExprTest
 protected:
     EvalCommandTest()
     {
+        m_headerOnly = m_dir.filePath(QStringLiteral("vazio.csv"));
+        QFile header(m_headerOnly);
+        EXPECT_TRUE(header.open(QIODevice::WriteOnly));
+        header.write("NOME,QTD\n");
+        header.close();
         m_csv = m_dir.filePath(QStringLiteral("clientes.csv"));
         QFile file(m_csv);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -45,6 +50,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_csv;
+    QString m_headerOnly;
 };
 
 TEST_F(EvalCommandTest, PrintsKindAndText)
@@ -111,6 +117,7 @@ TEST_F(EvalCommandTest, WrongArgumentsAndFilesAreReported)
         {{"1", "--csv", m_csv, "--row", "x"}, "--row needs a record number"},
         {{"1", "--csv", m_csv, "--row", "9"}, "The CSV file clientes has no record 9 (it has 3)"},
         {{"1", "--csv", m_csv, "--aggregate", "--row", "9"}, "has no record 9"},
+        {{"COUNT", "--csv", m_headerOnly, "--aggregate"}, "The CSV file vazio has no records"},
         {{"1", "--csv", "/nonexistent/none.csv"}, "Cannot read the CSV file /nonexistent/none.csv"},
         {{"1", "--function", "=2"}, "--function needs NAME=EXPRESSION"},
     };
