@@ -54,23 +54,25 @@ class FieldReader
 {
 public:
     FieldReader(QString line, std::function<void(const QString &)> fail)
-        : m_rest(std::move(line)), m_fail(std::move(fail))
+        : m_line(std::move(line)), m_fail(std::move(fail))
     {
     }
 
-    bool atEnd() const { return m_rest.isEmpty(); }
+    bool atEnd() const { return m_pos >= m_line.size(); }
 
+    // Reads on from a position rather than cutting the line, so a line of a million ticks
+    // stays linear.
     QString text(const char *what)
     {
         if (atEnd())
             m_fail(QStringLiteral("falta o campo %1").arg(QString::fromUtf8(what)));
-        qsizetype cut = m_rest.indexOf(u',');
+        qsizetype cut = m_line.indexOf(u',', m_pos);
         if (cut < 0)
-            cut = m_rest.indexOf(u';');
+            cut = m_line.indexOf(u';', m_pos);
         if (cut < 0)
-            cut = m_rest.size();
-        const QString value = m_rest.left(cut);
-        m_rest = m_rest.mid(cut + 1);
+            cut = m_line.size();
+        const QString value = m_line.mid(m_pos, cut - m_pos);
+        m_pos = cut + 1;
         return value;
     }
 
@@ -90,11 +92,12 @@ public:
     void end()
     {
         if (!atEnd())
-            m_fail(QStringLiteral("campos a mais: \"%1\"").arg(m_rest));
+            m_fail(QStringLiteral("campos a mais: \"%1\"").arg(m_line.mid(m_pos)));
     }
 
 private:
-    QString m_rest;
+    QString m_line;
+    qsizetype m_pos = 0;
     std::function<void(const QString &)> m_fail;
 };
 
