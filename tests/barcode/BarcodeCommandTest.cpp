@@ -1,3 +1,5 @@
+#include "CommandRun.h"
+
 #include "barcode/BarcodeCommand.h"
 
 #include <QFileInfo>
@@ -11,23 +13,9 @@ using namespace vq::barcode;
 
 namespace {
 
-struct CommandRun
-{
-    int code;
-    QString out;
-    QString err;
-};
-
 CommandRun run(const QStringList &args)
 {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = runBarcodeCommand(args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+    return runCommand(runBarcodeCommand, args);
 }
 
 class BarcodeCommandTest : public testing::Test

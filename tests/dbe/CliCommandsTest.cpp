@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "DbeTestSupport.h"
 
 #include "dbe/CliCommands.h"
@@ -8,31 +9,20 @@ using CliCommandsTest = DbeTest;
 
 namespace {
 
-struct CliRun
-{
-    int code;
-    QString out, err;
-};
-
 using Command = int (*)(const QStringList &, QTextStream &, QTextStream &);
 
-CliRun run(Command command, const QStringList &args)
+CommandRun run(Command command, const QStringList &args)
 {
-    CliRun r;
-    QTextStream out(&r.out), err(&r.err);
-    r.code = command(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return runCommand(command, args);
 }
 
 } // namespace
 
 TEST_F(CliCommandsTest, SqlPrintsCsvWithAHeader)
 {
-    const CliRun r = run(sqlCommand, {"ReportDemo",
-                                   "SELECT CODIGO, NOME, DATA_ADMISSAO, SALARIO, SUPERVISOR "
-                                   "FROM FUNCIONARIOS WHERE CODIGO <= 3 ORDER BY CODIGO"});
+    const CommandRun r = run(sqlCommand, {"ReportDemo",
+                                          "SELECT CODIGO, NOME, DATA_ADMISSAO, SALARIO, SUPERVISOR "
+                                          "FROM FUNCIONARIOS WHERE CODIGO <= 3 ORDER BY CODIGO"});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QString::fromUtf8("CODIGO,NOME,DATA_ADMISSAO,SALARIO,SUPERVISOR\r\n"
                                        "1,Inês Nogueira,2020-01-23,18500,\r\n"
@@ -43,15 +33,16 @@ TEST_F(CliCommandsTest, SqlPrintsCsvWithAHeader)
 
 TEST_F(CliCommandsTest, SqlFilterAndDirectoryDatabase)
 {
-    const CliRun r = run(sqlCommand, {demoPath(), "SELECT NOME, ESTADO FROM CIDADES ORDER BY NOME",
-                                   "--filter", "ESTADO = 'RJ'"});
+    const CommandRun r =
+        run(sqlCommand, {demoPath(), "SELECT NOME, ESTADO FROM CIDADES ORDER BY NOME", "--filter",
+                         "ESTADO = 'RJ'"});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QString::fromUtf8("NOME,ESTADO\r\nNiterói,RJ\r\nRio de Janeiro,RJ\r\n"));
 }
 
 TEST_F(CliCommandsTest, TablesAndFields)
 {
-    CliRun r = run(tablesCommand, {"ReportDemo"});
+    CommandRun r = run(tablesCommand, {"ReportDemo"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "CIDADES\nCLIENTES\nFORNECEDORES\nFUNCIONARIOS\nITENS\nPEDIDOS\nPRODUTOS\n");
     r = run(tablesCommand, {"ReportDemo", "--extensions"});
@@ -85,7 +76,7 @@ TEST_F(CliCommandsTest, ErrorsGoToStandardErrorWithAnExitCode)
         {fieldsCommand, {"ReportDemo", "VENDAS"}, 1, "Tabela \"VENDAS\" não encontrada"},
     };
     for (const auto &row : rows) {
-        const CliRun r = run(row.command, row.args);
+        const CommandRun r = run(row.command, row.args);
         EXPECT_EQ(r.code, row.code) << row.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(row.err)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();

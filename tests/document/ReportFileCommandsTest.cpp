@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "DumpCheck.h"
 #include "ReportFileFixtures.h"
 
@@ -13,24 +14,10 @@ using namespace vq;
 
 namespace {
 
-struct CommandRun
+CommandRun run(int (*command)(const QStringList &, QTextStream &, QTextStream &),
+               const QStringList &args)
 {
-    int code;
-    QString out;
-    QString err;
-};
-
-using Command = int (*)(const QStringList &, QTextStream &, QTextStream &);
-
-CommandRun run(Command command, const QStringList &args)
-{
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = command(args, out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return runCommand(command, args);
 }
 
 class ReportFileCommands : public testing::Test

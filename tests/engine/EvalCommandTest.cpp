@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "expr/ExprTestSupport.h"
 
 #include "engine/EvalCommand.h"
@@ -29,24 +30,7 @@ protected:
                    "Caio,5,10,true,2022-01-15\n");
     }
 
-    struct Result
-    {
-        int code;
-        QString out;
-        QString err;
-    };
-
-    Result run(const QStringList &args)
-    {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = evalCommand(args, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
-    }
+    CommandRun run(const QStringList &args) { return runCommand(evalCommand, args); }
 
     QTemporaryDir m_dir;
     QString m_csv;
@@ -70,7 +54,7 @@ TEST_F(EvalCommandTest, PrintsKindAndText)
         {{"A * 2", "--function", "A=1 + 1"}, 0, "integer 4\n"},
     };
     for (const auto &c : cases) {
-        const Result r = run(c.args);
+        const CommandRun r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
         EXPECT_EQ(r.out, QLatin1String(c.out)) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
@@ -96,7 +80,7 @@ TEST_F(EvalCommandTest, FieldsComeFromACsvRecord)
          "string Caio 4.58333333333333\n"},
     };
     for (const auto &c : cases) {
-        const Result r = run(c.args);
+        const CommandRun r = run(c.args);
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.args.join(' ').toStdString();
     }
@@ -122,7 +106,7 @@ TEST_F(EvalCommandTest, WrongArgumentsAndFilesAreReported)
         {{"1", "--function", "=2"}, "--function needs NAME=EXPRESSION"},
     };
     for (const auto &c : cases) {
-        const Result r = run(c.args);
+        const CommandRun r = run(c.args);
         EXPECT_EQ(r.code, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.errContains))) << r.err.toStdString();

@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "FakeEngine.h"
 
 #include "sqlbuilder/SqbCliCommand.h"
@@ -13,23 +14,12 @@ using namespace vq;
 
 namespace {
 
-struct CliRun
+CommandRun run(TSQBEngine &engine, const QStringList &args)
 {
-    int code;
-    QString out;
-    QString err;
-};
-
-CliRun run(TSQBEngine &engine, const QStringList &args)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = sqlBuilderCommandOn(engine, args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+    const auto onEngine = [&engine](const QStringList &a, QTextStream &out, QTextStream &err) {
+        return sqlBuilderCommandOn(engine, a, out, err);
+    };
+    return runCommand(onEngine, args);
 }
 
 class SqbCliCommandTest : public testing::Test
@@ -64,7 +54,7 @@ protected:
 
 TEST_F(SqbCliCommandTest, printsTheGeneratedSql)
 {
-    const CliRun r = run(cliEngine, {save()});
+    const CommandRun r = run(cliEngine, {save()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "SELECT  c.nome\nFROM  clientes c, pedidos p\nWHERE  c.codigo=p.cliente\n");
     EXPECT_EQ(r.err, "");
@@ -74,7 +64,7 @@ TEST_F(SqbCliCommandTest, printsTheGeneratedSql)
 TEST_F(SqbCliCommandTest, printsWhatTheBuilderWouldShow)
 {
     model.setColumnShown(0, false);
-    CliRun r = run(cliEngine, {save()});
+    CommandRun r = run(cliEngine, {save()});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Colunas não selecionadas.\n");
@@ -95,7 +85,7 @@ TEST_F(SqbCliCommandTest, reportsTablesLeftOutBeforeTheSql)
 {
     const QString path = save();
     cliEngine.tables.removeLast();
-    const CliRun r = run(cliEngine, {path});
+    const CommandRun r = run(cliEngine, {path});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "SELECT  c.nome\nFROM  clientes c\n");
     EXPECT_TRUE(r.err.startsWith("Tabela PEDIDOS não pôde ser aberta")) << r.err.toStdString();

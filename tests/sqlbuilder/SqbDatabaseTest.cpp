@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "TestServices.h"
 
 #include "dbe/AliasTable.h"
@@ -293,16 +294,11 @@ TEST_P(SqbDatabaseTest, commandLinePrintsTheSqlOfAModelFile)
     session.writeFile(file, {});
     dbe::Session::instance().closeAll();
 
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    EXPECT_EQ(sqlBuilderCommand({file}, outStream, errStream), 0);
-    outStream.flush();
-    errStream.flush();
+    const CommandRun r = runCommand(sqlBuilderCommand, {file});
+    EXPECT_EQ(r.code, 0);
     const QString ext = database() == "ReportDemo" ? ".csv" : "";
-    EXPECT_EQ(out, "SELECT  c2.nome\nFROM  clientes" + ext + " c2\n");
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(r.out, "SELECT  c2.nome\nFROM  clientes" + ext + " c2\n");
+    EXPECT_EQ(r.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, SqbDatabaseTest, testing::Values("ReportDemo", "VendasPG"),
