@@ -1,5 +1,6 @@
 #include "dbe/LocalConnection.h"
 
+#include "dbe/CacheFolders.h"
 #include "dbe/CsvImporter.h"
 #include "dbe/CsvWriter.h"
 
@@ -34,7 +35,7 @@ sqlite3 *rawHandle(const QSqlDatabase &db)
 
 LocalConnection::LocalConnection(Alias alias)
     : SqliteConnection(std::move(alias), QString()),
-      m_cacheDir(QDir::tempPath() + QStringLiteral("/vortiq-dbe-XXXXXX"))
+      m_cacheDir(newCacheFolderTemplate())
 {
     if (!QFileInfo(this->alias().path).isDir())
         throw DbeError(QStringLiteral("O diretório \"%1\" do banco de dados %2 não existe.")

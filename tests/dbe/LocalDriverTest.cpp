@@ -7,7 +7,12 @@
 #include "dbe/Query.h"
 #include "dbe/Table.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 
 using namespace vq::dbe;
@@ -334,4 +339,30 @@ TEST_F(LocalDriverTest, DatasetsAreOwnedComponents)
     EXPECT_EQ(Table().classInfo().className(), "TTable");
     owner.reset();
     EXPECT_TRUE(q.isNull());
+}
+
+TEST_F(LocalDriverTest, CacheFoldersOfEndedProcessesAreRemoved)
+{
+    // A process that has ended, and one that is still running (this one).
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QDir temp(QDir::tempPath());
+    const QString stale = temp.filePath(QStringLiteral("vortiq-dbe-%1-test").arg(endedPid));
+    const QString live =
+        temp.filePath(QStringLiteral("vortiq-dbe-%1-test").arg(QCoreApplication::applicationPid()));
+    for (const QString &folder : {stale, live}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile copy(folder + QStringLiteral("/cache.db"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    }
+    Query q;
+    q.setDatabaseName(demoPath());
+    q.setSqlText("SELECT NOME FROM CIDADES");
+    q.open();
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(live));
+    QDir(live).removeRecursively();
 }
