@@ -28,6 +28,14 @@ protected:
     {
         ReportFile::writeBytes(file, bytes);
     }
+    // The report file `build` makes of text written to NAME.txt, read back from NAME.rpt.
+    ReportFileContents built(const char *name, const QByteArray &text)
+    {
+        const QString base = path(name);
+        write(base + ".txt", text);
+        EXPECT_EQ(run(buildReportCommand, {base + ".txt", "-o", base + ".rpt"}).code, 0);
+        return ReportFileFormat::fromBytes(ReportFile::readBytes(base + ".rpt"), base + ".rpt");
+    }
 
     QTemporaryDir dir;
 };
@@ -83,16 +91,13 @@ TEST_F(ReportFileCommands, ReportsErrorsWithTheirMessages)
 
 TEST_F(ReportFileCommands, BuildsFromHandWrittenText)
 {
-    write(path("hand.txt"), "\xEF\xBB\xBF"
-                            "DataSet = Table\n"
-                            "DatabaseName = 'DEMO'\n"
-                            "TableName = 'CLIENTES'\n"
-                            "object Report: TNotifyReport\n"
-                            "  ReportTitle = 'Relação de clientes — 2024'\n"
-                            "end\n");
-    ASSERT_EQ(run(buildReportCommand, {path("hand.txt"), "-o", path("hand.rpt")}).code, 0);
-    const ReportFileContents read =
-        ReportFileFormat::fromBytes(ReportFile::readBytes(path("hand.rpt")), "hand.rpt");
+    const ReportFileContents read = built("hand", "\xEF\xBB\xBF"
+                                                  "DataSet = Table\n"
+                                                  "DatabaseName = 'DEMO'\n"
+                                                  "TableName = 'CLIENTES'\n"
+                                                  "object Report: TNotifyReport\n"
+                                                  "  ReportTitle = 'Relação de clientes — 2024'\n"
+                                                  "end\n");
     EXPECT_EQ(read.tableName, "CLIENTES");
     const stream::StreamValue *title = read.report.findProperty("ReportTitle");
     ASSERT_TRUE(title);
@@ -101,12 +106,9 @@ TEST_F(ReportFileCommands, BuildsFromHandWrittenText)
     expectDumpAndBuildGiveBack(path("hand.rpt"));
 
     // Text saved by a Latin-1 editor keeps its accents.
-    write(path("latin.txt"), "DataSet = None\n"
-                             "object Report: TNotifyReport\n"
-                             "  ReportTitle = 'Rela\xe7\xe3o'\n"
-                             "end\n");
-    ASSERT_EQ(run(buildReportCommand, {path("latin.txt"), "-o", path("latin.rpt")}).code, 0);
-    const ReportFileContents latin =
-        ReportFileFormat::fromBytes(ReportFile::readBytes(path("latin.rpt")), "latin.rpt");
+    const ReportFileContents latin = built("latin", "DataSet = None\n"
+                                                    "object Report: TNotifyReport\n"
+                                                    "  ReportTitle = 'Rela\xe7\xe3o'\n"
+                                                    "end\n");
     EXPECT_EQ(latin.report.findProperty("ReportTitle")->toText(), QStringLiteral("Relação"));
 }
