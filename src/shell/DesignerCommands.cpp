@@ -1,5 +1,6 @@
 #include "shell/DesignerCommands.h"
 
+#include "data/TdlgReportProps.h"
 #include "designer/DesignTypes.h"
 #include "designer/TDesigner.h"
 #include "document/SqlPage.h"
@@ -8,7 +9,7 @@
 #include "kernel/Control.h"
 #include "shell/CommandSpec.h"
 #include "shell/DocumentCommands.h"
-#include "shell/PlaceholderDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TfrmMain.h"
 #include "sqlbuilder/TSQBEngineDBE.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
@@ -99,7 +100,7 @@ bool DesignerCommands::protectionAllowsUnlock()
     if (!state.isProtectionActive() || state.lastWasNew)
         return true;
     state.protectionGranted = false;
-    if (PlaceholderDialog *dialog = m_frame.windows().autoriza)
+    if (TAutoriza *dialog = m_frame.windows().autoriza)
         dialog->execute();
     return state.protectionGranted;
 }
@@ -143,8 +144,8 @@ void DesignerCommands::align(TfrmDoc &doc, int tag)
 
 void DesignerCommands::reportProperties(TfrmDoc &doc)
 {
-    PlaceholderDialog *dialog = m_frame.windows().dlgReportProps;
-    if (dialog && dialog->execute())
+    TdlgReportProps *dialog = m_frame.windows().dlgReportProps;
+    if (dialog && dialog->execute(*doc.report()))
         doc.markModified();
 }
 

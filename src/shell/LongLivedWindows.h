@@ -3,6 +3,9 @@
 namespace vq {
 
 class PlaceholderDialog;
+class TAboutDialog;
+class TAutoriza;
+class TdlgReportProps;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
@@ -12,11 +15,11 @@ struct LongLivedWindows
     TfrmProps *frmProps = nullptr;
     PlaceholderDialog *dlgLinesEditor = nullptr;
     PlaceholderDialog *dlgFields = nullptr;
-    PlaceholderDialog *dlgReportProps = nullptr;
+    TdlgReportProps *dlgReportProps = nullptr;
     PlaceholderDialog *openDatabaseDlg = nullptr;
-    PlaceholderDialog *aboutDialog = nullptr;
+    TAboutDialog *aboutDialog = nullptr;
     PlaceholderDialog *editChart = nullptr;
-    PlaceholderDialog *autoriza = nullptr;
+    TAutoriza *autoriza = nullptr;
 };
 
 } // namespace vq

@@ -6,7 +6,12 @@
 #include "shell/ComponentPalette.h"
 #include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
+#include "data/TdlgReportProps.h"
+#include "shell/HelpCommand.h"
+#include "shell/MemoryStatus.h"
 #include "shell/PlaceholderDialog.h"
+#include "shell/TAboutDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TSplash.h"
 #include "shell/TfrmProps.h"
 #include "shell/WindowArranger.h"
@@ -17,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,7 +57,8 @@ DocumentView *documentOf(const QMdiSubWindow *window)
 } // namespace
 
 TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_messages(messages), m_dialogs(dialogs)
+    : QMainWindow(parent), m_messages(messages), m_dialogs(dialogs),
+      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vortiq Professional"));
@@ -105,11 +112,15 @@ void TfrmMain::createLongLivedWindows()
     };
     m_windows.dlgLinesEditor = placeholder("TdlgLinesEditor", "Editor");
     m_windows.dlgFields = placeholder("TdlgFields", "Campos de Dados");
-    m_windows.dlgReportProps = placeholder("TdlgReportProps", "Propriedades do Relatório");
+    m_windows.dlgReportProps = new TdlgReportProps(m_messages, m_dialogs, this);
     m_windows.openDatabaseDlg = placeholder("TOpenDatabaseDlg", "Conexão do Banco de Dados");
-    m_windows.aboutDialog = placeholder("TAboutDialog", "SOBRE VORTIQ ");
+    // The about box describes the machine as it was when the program started.
+    const std::optional<MemoryStatus> memory = readMemoryStatus();
+    m_windows.aboutDialog = new TAboutDialog(memory ? &*memory : nullptr,
+                                             [this](const QUrl &url) { return m_openUrl(url); },
+                                             this);
     m_windows.editChart = placeholder("TEditChart", "Editor Gráfico");
-    m_windows.autoriza = placeholder("TAutoriza", "Proteger Relatório");
+    m_windows.autoriza = new TAutoriza(m_state, m_messages, this);
 }
 
 QAction *TfrmMain::action(const QString &name) const
@@ -368,7 +379,10 @@ void TfrmMain::setDefaultHandlers()
     });
     setCommandHandler(u"SobreVortiq1"_s, [this] {
         if (m_windows.aboutDialog)
-            m_windows.aboutDialog->execute();
+            m_windows.aboutDialog->exec();
+    });
+    setCommandHandler(u"AjudadoVortiq1"_s, [this] {
+        showHelp(m_state.programDir, m_messages, [this](const QUrl &url) { return m_openUrl(url); });
     });
 }
 

@@ -29,6 +29,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # window id it leaves in `frame`, focused.
 start_configured() {
   printf '[Dados]\r\nSenha=6@584?2-/<.+2)\r\nAtivo=;\r\n' > "$prog/Config.ini"
+  start_vortiq
+}
+
+# Starts vortiq with whatever Config.ini `prog` holds, as start_configured does.
+start_vortiq() {
   "$prog/vortiq" & pid=$!
   frame=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vortiq Professional$" |
     head -1) || fail "no frame"
