@@ -29,9 +29,17 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
     for (const QString &line : lines) {
         if (y >= box.bottom())
             break; // lines below the box would only be cut away
-        if (!line.isEmpty())
-            page.add(PageText{QRectF(box.left(), y, box.width(), lineHeight), box, line, look.font,
-                              look.color, qtAlignment(look.alignment)});
+        if (line.isEmpty()) {
+            y += lineHeight;
+            continue;
+        }
+        const QRectF lineBox(box.left(), y, box.width(), lineHeight);
+        // A line inside its box needs no clip, which outputs pay for (PDF: a state per line).
+        const bool inside = lineBox.bottom() <= box.bottom()
+                            && printTextWidth(*look.metrics, line)
+                                   <= box.width() * printfonts::kMeasureScale;
+        page.add(PageText{lineBox, inside ? QRectF() : box, line, look.font, look.color,
+                          qtAlignment(look.alignment)});
         y += lineHeight;
     }
     if (look.frame)
@@ -41,20 +49,18 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
 
 } // namespace
 
-double printLineHeight(const QFont &font)
-{
-    return printfonts::metrics(font).height() / printfonts::kMeasureScale;
-}
-
 int printTextWidth(const QFontMetricsF &metrics, const QString &text)
 {
     return int(std::ceil(metrics.horizontalAdvance(text)));
 }
 
 void printTextLines(PrintContext &context, QRectF rect, const QStringList &lines,
-                    const TextLook &look, bool stretch)
+                    const TextLook &givenLook, bool stretch)
 {
-    const double lineHeight = printLineHeight(look.font);
+    TextLook look = givenLook;
+    if (!look.metrics)
+        look.metrics = printfonts::metrics(look.font);
+    const double lineHeight = look.metrics->height() / printfonts::kMeasureScale;
     if (stretch)
         rect.setHeight(std::max(rect.height(), lines.size() * lineHeight));
     const double limit = context.bottomLimit();

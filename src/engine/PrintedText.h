@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <optional>
+
 namespace vq {
 
 class PrintContext;
@@ -22,10 +24,9 @@ struct TextLook
     TextAlignment alignment = TextAlignment::taLeftJustify;
     const TVQFrame *frame = nullptr; // not owned; lives as long as its element
     double frameScale = 1.0;         // tenths of a millimetre per frame pixel
+    // The font's page metrics when the caller has them (printfonts::metrics otherwise).
+    std::optional<QFontMetricsF> metrics;
 };
-
-// The height of a line of a font on pages, in tenths of a millimetre.
-double printLineHeight(const QFont &font);
 
 // Width of a text on pages, in hundredths of a millimetre: the unit of printed line breaking.
 int printTextWidth(const QFontMetricsF &metrics, const QString &text);

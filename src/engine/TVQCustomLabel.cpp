@@ -257,7 +257,8 @@ void TVQCustomLabel::print(PrintContext &context)
             rect.moveLeft(rect.left() - change / 2);
         rect.setWidth(textWidth);
         // At least one line and a pixel, as on the surface.
-        rect.setHeight(std::max(rect.height(), printLineHeight(m_printFont) + printScale()));
+        rect.setHeight(std::max(rect.height(),
+                                metrics.height() / printfonts::kMeasureScale + printScale()));
     }
     TextLook look;
     look.font = m_printFont;
@@ -267,6 +268,7 @@ void TVQCustomLabel::print(PrintContext &context)
     look.alignment = m_alignment;
     look.frame = constFrame();
     look.frameScale = printScale();
+    look.metrics = metrics;
     printTextLines(context, rect, lines, look, m_autoStretch);
 }
 

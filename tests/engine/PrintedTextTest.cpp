@@ -157,7 +157,8 @@ TEST_F(PrintedText, ClipsLinesToTheBoxWithoutAutoStretch)
     run();
     const std::vector<PageText> printed = textItems(collector.pages[0]);
     ASSERT_EQ(printed.size(), 2u); // the second line shows in part, cut by its clip
-    EXPECT_EQ(printed[1].clip, printed[0].clip);
+    EXPECT_TRUE(printed[0].clip.isEmpty()); // inside its box: nothing to cut
+    EXPECT_EQ(printed[1].clip.top(), printed[0].box.top());
     EXPECT_LT(printed[1].clip.bottom(), printed[1].box.bottom());
 }
 
@@ -181,7 +182,7 @@ TEST_F(PrintedText, AutoSizeKeepsTheAlignedEdge)
         f.run();
         const std::vector<PageText> printed = f.textItems(f.collector.pages[0]);
         ASSERT_EQ(printed.size(), 1u);
-        const QRectF box = printed[0].clip;
+        const QRectF box = printed[0].box;
         const double origin = 100; // the band's left margin
         EXPECT_GT(box.width(), 500);
         if (alignment == TextAlignment::taLeftJustify)
