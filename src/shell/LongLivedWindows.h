@@ -3,6 +3,8 @@
 namespace vq {
 
 class PlaceholderDialog;
+class TOpenDatabaseDlg;
+class TdlgData;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
@@ -13,10 +15,12 @@ struct LongLivedWindows
     PlaceholderDialog *dlgLinesEditor = nullptr;
     PlaceholderDialog *dlgFields = nullptr;
     PlaceholderDialog *dlgReportProps = nullptr;
-    PlaceholderDialog *openDatabaseDlg = nullptr;
+    TOpenDatabaseDlg *openDatabaseDlg = nullptr;
     PlaceholderDialog *aboutDialog = nullptr;
     PlaceholderDialog *editChart = nullptr;
     PlaceholderDialog *autoriza = nullptr;
+    // Not one of the start-up windows: created with them so that Change data finds it.
+    TdlgData *dlgData = nullptr;
 };
 
 } // namespace vq

@@ -1,6 +1,8 @@
 #include "shell/TfrmMain.h"
 
 #include "FakeDocument.h"
+#include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
 #include "shell/PlaceholderDialog.h"
@@ -276,17 +278,22 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
     EXPECT_EQ(first.frmProps->captionStrip()->angle(), vq::TKorvaLabel::ag90);
     EXPECT_EQ(first.frmProps->captionStrip()->width(), 41);
 
-    const vq::PlaceholderDialog *dialogs[] = {
-        first.dlgLinesEditor, first.dlgFields,  first.dlgReportProps, first.openDatabaseDlg,
-        first.aboutDialog,    first.editChart, first.autoriza};
-    const char *classes[] = {"TdlgLinesEditor",  "TdlgFields",   "TdlgReportProps",
-                             "TOpenDatabaseDlg", "TAboutDialog", "TEditChart", "TAutoriza"};
-    for (int i = 0; i < 7; ++i) {
+    const vq::PlaceholderDialog *dialogs[] = {first.dlgLinesEditor, first.dlgFields,
+                                              first.dlgReportProps, first.aboutDialog,
+                                              first.editChart,      first.autoriza};
+    const char *classes[] = {"TdlgLinesEditor", "TdlgFields", "TdlgReportProps",
+                             "TAboutDialog",    "TEditChart", "TAutoriza"};
+    for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(dialogs[i]);
         EXPECT_EQ(dialogs[i]->className(), QString::fromLatin1(classes[i]));
         EXPECT_FALSE(dialogs[i]->isVisible());
     }
     EXPECT_EQ(first.aboutDialog->windowTitle(), QStringLiteral("SOBRE VORTIQ "));
+    ASSERT_TRUE(first.openDatabaseDlg);
+    EXPECT_EQ(first.openDatabaseDlg->windowTitle(), QStringLiteral("Conexão do Banco de Dados"));
+    EXPECT_FALSE(first.openDatabaseDlg->isVisible());
+    ASSERT_TRUE(first.dlgData);
+    EXPECT_EQ(first.dlgData->windowTitle(), QStringLiteral("Data for report"));
     EXPECT_FALSE(first.autoriza->execute());
 }
 
