@@ -3,7 +3,8 @@
 # connection dialog, CLIENTES dragged into the SQL builder with NOME and CIDADE ticked, OK. The
 # document's SQL page must show the builder's SQL and the result grid the rows; a data text
 # placed on the surface (and given a field when the field chooser exists) is saved with Save
-# as, the document closed and the file opened again: the surface must look as it did.
+# as, the document closed and the file opened again: the surface must look as it did. Change
+# data then gives the report a table through the data wizard.
 set -euo pipefail
 
 # shellcheck source=tests/e2e/lib/session.bash
@@ -97,3 +98,21 @@ differing=$(compare -metric AE "$work/designed-surface.png" "$work/reopened-surf
   null: 2>&1 || true)
 echo "surface pixels that differ after reopening: $differing"
 [ "$differing" = 0 ] || fail "the reopened report does not look as it was saved"
+
+# Change data (Ctrl+F10): the wizard starts on the report's alias; Next takes "Table", the first
+# table (CIDADES), its preview, and "Ok". The SQL page then holds no SQL and the grid its rows.
+xdotool windowfocus "$frame"
+sleep 0.3
+xdotool key ctrl+F10
+timeout 20 xdotool search --sync --onlyvisible --name "^Data for report$" >/dev/null ||
+  fail "no data wizard"
+for page in 0 1 2 3; do
+  sleep 0.7
+  xdotool key Return
+done
+sleep 1
+xdotool mousemove "${tab_sql[@]}" click 1
+xdotool mousemove 1000 900
+shot changed
+[ "$(ink changed "$sql_text")" -lt 50 ] || fail "the SQL page kept the old SQL for a table"
+[ "$(ink changed "$result_grid")" -gt 1500 ] || fail "the result grid shows no rows of the table"

@@ -45,6 +45,7 @@ start_configured() {
 slow_drag() {
   local x0=$1 y0=$2 x1=$3 y1=$4 i
   xdotool mousemove "$x0" "$y0" mousedown 1
+  sleep 0.3 # a busy program that sees the button up before the moves drops the drag
   for i in 1 2 3 4 5 6; do
     sleep 0.1
     xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
@@ -59,7 +60,7 @@ slow_drag() {
 # the builder. The builder is 820 by 600 with its table list at the right; a dropped box's check
 # list starts 27 pixels below the drop point, 14 pixels a row, boxes 15 pixels right of it.
 new_demo_document() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW builder row
+  local X Y WIDTH HEIGHT SCREEN WINDOW builder row attempt
   xdotool key ctrl+n
   timeout 20 xdotool search --sync --onlyvisible --name "Banco de Dados$" >/dev/null ||
     fail "no connection dialog"
@@ -71,8 +72,15 @@ new_demo_document() {
     fail "no SQL builder"
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$builder")"
-  slow_drag $((X + 715)) $((Y + 60)) $((X + 150)) $((Y + 80))
-  sleep 0.5
+  # The box's white check list shows once the drop was taken; a busy machine may need another.
+  for attempt in 1 2 3; do
+    slow_drag $((X + 715)) $((Y + 60)) $((X + 150)) $((Y + 80))
+    sleep 1
+    import -window root "$work/builder.png"
+    [ "$(convert "$work/builder.png" -format "%[hex:p{$((X + 280)),$((Y + 240))}]" info:)" = \
+      FFFFFF ] && break
+    [ "$attempt" -lt 3 ] || fail "the SQL builder did not take the table"
+  done
   for row in "${@:-2}"; do
     xdotool mousemove $((X + 165)) $((Y + 107 + 14 * row)) click 1
     sleep 0.3
