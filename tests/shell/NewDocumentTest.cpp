@@ -1,7 +1,10 @@
 #include "shell/DocumentCommands.h"
 
 #include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
+#include "dbe/AliasTable.h"
 #include "dbe/Query.h"
+#include "dbe/Table.h"
 #include "dbe/Session.h"
 #include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
@@ -11,7 +14,9 @@
 #include "widgets/ScriptedMessages.h"
 #include "widgets/TDirectoryEdit.h"
 
+#include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -26,8 +31,9 @@ using namespace vq;
 
 namespace {
 
-// A frame with its long-lived windows and a folder of local tables; the connection dialog is
-// answered by typing that folder and pressing OK, the builder by a scripted answer.
+// A frame with its long-lived windows and a folder of local tables (also the alias "Teste"); the
+// connection dialog is answered by typing that folder and pressing OK, the builder by a scripted
+// answer.
 class NewDocumentTest : public testing::Test
 {
 protected:
@@ -39,6 +45,9 @@ protected:
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
         csv.write("CODIGO,NOME\n1,Ana\n2,Bia\n");
         csv.close();
+        dbe::AliasTable aliases;
+        aliases.addStandardAlias(QStringLiteral("Teste"), m_dir.path(), QStringLiteral("STANDARD"));
+        aliases.save();
         m_frame.runState().programDir = m_dir.path() + u'/';
         m_frame.createLongLivedWindows();
         m_frame.resize(900, 700);
@@ -99,7 +108,8 @@ TEST_F(NewDocumentTest, ANewDocumentShowsTheBuildersSqlAndItsRows)
     TfrmDoc *doc = m_frame.documentCommands()->activeDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(m_frame.runState().lastWasNew);
-    EXPECT_EQ(m_frame.runState().sqlDatabaseName, m_dir.path());
+    // The typed folder is the alias's: the alias is the database.
+    EXPECT_EQ(m_frame.runState().sqlDatabaseName, QStringLiteral("Teste"));
     auto *query = dynamic_cast<dbe::Query *>(doc->dataSet());
     ASSERT_NE(query, nullptr);
     EXPECT_TRUE(query->isActive());
@@ -108,6 +118,40 @@ TEST_F(NewDocumentTest, ANewDocumentShowsTheBuildersSqlAndItsRows)
               QStringLiteral("SELECT NOME\nFROM CLIENTES"));
     EXPECT_EQ(doc->sqlPage()->resultGrid()->model()->rowCount(), 2);
     EXPECT_FALSE(doc->isModified());
+}
+
+TEST_F(NewDocumentTest, ChangeDataGivesTheDocumentTheWizardsTable)
+{
+    m_builderSql = QStringList{QStringLiteral("SELECT NOME FROM CLIENTES")};
+    newDocument(true);
+    TfrmDoc *doc = m_frame.documentCommands()->activeDocument();
+    ASSERT_NE(doc, nullptr);
+    QPointer<dbe::DataSet> before = doc->dataSet();
+    TdlgData *wizard = m_frame.windows().dlgData;
+
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, wizard, [wizard] { wizard->cancelButton()->click(); });
+    m_frame.updateCommands();
+    m_frame.action(QStringLiteral("actChangeData"))->trigger();
+    EXPECT_EQ(doc->dataSet(), before.data());
+    EXPECT_FALSE(doc->isModified());
+
+    // Alias, table, the first table, preview, Ok.
+    QTimer::singleShot(0, wizard, [wizard] {
+        wizard->aliasList()->setCurrentRow(0);
+        for (int i = 0; i < 4; ++i)
+            wizard->nextButton()->click();
+    });
+    m_frame.action(QStringLiteral("actChangeData"))->trigger();
+    EXPECT_TRUE(before.isNull());
+    auto *table = dynamic_cast<dbe::Table *>(doc->dataSet());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isActive());
+    EXPECT_TRUE(doc->sqlPage()->sqlText().isEmpty());
+    EXPECT_EQ(doc->sqlPage()->resultGrid()->model()->rowCount(), 2);
+    EXPECT_EQ(m_frame.runState().sqlDatabaseName, QStringLiteral("Teste"));
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_TRUE(m_messages.shown().isEmpty());
 }
 
 } // namespace
