@@ -6,6 +6,8 @@ class PlaceholderDialog;
 class TAboutDialog;
 class TAutoriza;
 class TdlgReportProps;
+class TOpenDatabaseDlg;
+class TdlgData;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
@@ -16,10 +18,12 @@ struct LongLivedWindows
     PlaceholderDialog *dlgLinesEditor = nullptr;
     PlaceholderDialog *dlgFields = nullptr;
     TdlgReportProps *dlgReportProps = nullptr;
-    PlaceholderDialog *openDatabaseDlg = nullptr;
+    TOpenDatabaseDlg *openDatabaseDlg = nullptr;
     TAboutDialog *aboutDialog = nullptr;
     PlaceholderDialog *editChart = nullptr;
     TAutoriza *autoriza = nullptr;
+    // Not one of the start-up windows: created with them so that Change data finds it.
+    TdlgData *dlgData = nullptr;
 };
 
 } // namespace vq

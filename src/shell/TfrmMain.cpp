@@ -1,4 +1,8 @@
 #include "shell/TfrmMain.h"
+#include "data/ServerPasswordDialog.h"
+#include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
+#include "dbe/Session.h"
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
@@ -17,6 +21,7 @@
 #include "shell/WindowArranger.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
+#include "widgets/TFormStorage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -113,7 +118,11 @@ void TfrmMain::createLongLivedWindows()
     m_windows.dlgLinesEditor = placeholder("TdlgLinesEditor", "Editor");
     m_windows.dlgFields = placeholder("TdlgFields", "Campos de Dados");
     m_windows.dlgReportProps = new TdlgReportProps(m_messages, m_dialogs, this);
-    m_windows.openDatabaseDlg = placeholder("TOpenDatabaseDlg", "Conexão do Banco de Dados");
+    m_windows.openDatabaseDlg = new TOpenDatabaseDlg(
+        m_state.sqlDatabaseName, m_messages, m_dialogs, m_state.programDir,
+        std::make_unique<TFormStorage>(QStringLiteral("OpenDatabaseDlg")), this);
+    m_windows.openDatabaseDlg->setSqlBuilder(
+        [this](const QString &database) { return m_designerCommands->runSqlBuilder(database); });
     // The about box describes the machine as it was when the program started.
     const std::optional<MemoryStatus> memory = readMemoryStatus();
     m_windows.aboutDialog = new TAboutDialog(memory ? &*memory : nullptr,
@@ -121,6 +130,14 @@ void TfrmMain::createLongLivedWindows()
                                              this);
     m_windows.editChart = placeholder("TEditChart", "Editor Gráfico");
     m_windows.autoriza = new TAutoriza(m_state, m_messages, this);
+    m_windows.dlgData = new TdlgData(m_messages, this);
+    // Server passwords are asked for when needed and never kept beyond the connection.
+    dbe::Session::instance().setPasswordProvider(
+        [frame = QPointer<TfrmMain>(this)](const dbe::Alias &alias) -> std::optional<QString> {
+            if (!frame)
+                return std::nullopt;
+            return ServerPasswordDialog::ask(alias, frame);
+        });
 }
 
 QAction *TfrmMain::action(const QString &name) const

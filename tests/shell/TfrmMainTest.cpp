@@ -1,6 +1,8 @@
 #include "shell/TfrmMain.h"
 
 #include "FakeDocument.h"
+#include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
 #include "shell/PlaceholderDialog.h"
@@ -294,6 +296,8 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
         EXPECT_EQ(dialogs[i]->windowTitle(), QString::fromUtf8(titles[i]));
         EXPECT_FALSE(dialogs[i]->isVisible());
     }
+    ASSERT_TRUE(first.dlgData);
+    EXPECT_EQ(first.dlgData->windowTitle(), QStringLiteral("Data for report"));
 }
 
 TEST_F(TfrmMainTest, PropertiesCommandTogglesTheWindowAndFollowsIt)
