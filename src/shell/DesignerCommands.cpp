@@ -10,8 +10,8 @@
 #include "shell/DocumentCommands.h"
 #include "shell/PlaceholderDialog.h"
 #include "shell/TfrmMain.h"
-#include "sqlbuilder/TSQBEngineDBE.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
+#include "sqlbuilder/model/TSQBEngineDBE.h"
 
 namespace vq {
 

@@ -1,12 +1,12 @@
 #include "shell/TfrmMain.h"
 
 #include "FakeDocument.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
 #include "shell/PlaceholderDialog.h"
 #include "shell/TfrmProps.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
 #include "widgets/TKorvaLabel.h"
 
 #include <QAction>
