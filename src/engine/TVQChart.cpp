@@ -27,7 +27,7 @@ const ClassInfo &TVQChart::staticClassInfo()
 
 void TVQChart::setChart(TVQDBChart *chart)
 {
-    if (m_chart.set(this, chart))
+    if (m_chart.set(chart))
         invalidate();
 }
 
@@ -73,13 +73,6 @@ void TVQChart::pixelBoundsChanged()
 {
     if (!isLoading())
         fitChart();
-}
-
-void TVQChart::notification(Component *component, Operation operation)
-{
-    TVQPrintable::notification(component, operation);
-    if (operation == Operation::Remove && m_chart.forget(component))
-        invalidate();
 }
 
 } // namespace vq

@@ -29,7 +29,6 @@ public:
 
     void setParentControl(Control *parent) override;
     void loaded() override;
-    void notification(Component *component, Operation operation) override;
 
 protected:
     void pixelBoundsChanged() override;
@@ -38,7 +37,7 @@ private:
     void createChart();
     void fitChart();
 
-    ComponentLink<TVQDBChart> m_chart;
+    ComponentLink<TVQDBChart> m_chart{[this] { invalidate(); }};
     ChartPrintMethod m_chartPrintMethod = ChartPrintMethod::cpmMetafile;
 };
 

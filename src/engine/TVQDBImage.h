@@ -31,7 +31,6 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool value);
 
-    void notification(Component *component, Operation operation) override;
 
 protected:
     void paintContent(QPainter &painter) const override;
@@ -39,7 +38,7 @@ protected:
 private:
     bool m_center = true;
     QString m_dataField;
-    ComponentLink<dbe::DataSet> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet{[this] { invalidate(); }};
     bool m_stretch = false;
 };
 

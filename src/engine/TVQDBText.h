@@ -30,10 +30,9 @@ public:
     void setMask(const QString &value) { m_mask = value; }
 
     QString designText() const override;
-    void notification(Component *component, Operation operation) override;
 
 private:
-    ComponentLink<dbe::DataSet> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet{[this] { invalidate(); }};
     QString m_dataField;
     QString m_mask;
 };

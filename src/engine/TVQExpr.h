@@ -19,7 +19,7 @@ public:
 
     // The band or report whose printing drives aggregation and reset.
     Component *master() const { return m_master.get(); }
-    void setMaster(Component *value) { m_master.set(this, value); }
+    void setMaster(Component *value) { m_master.set(value); }
     bool resetAfterPrint() const { return m_resetAfterPrint; }
     void setResetAfterPrint(bool value) { m_resetAfterPrint = value; }
     const QString &expression() const { return m_expression; }
@@ -28,7 +28,6 @@ public:
     void setMask(const QString &value) { m_mask = value; }
 
     QString designText() const override;
-    void notification(Component *component, Operation operation) override;
 
 private:
     ComponentLink<Component> m_master;
