@@ -1,10 +1,6 @@
 // A report of 100 bands holding 10,000 elements (texts, data texts, expressions, memos and
 // shapes): saving it as a report file, opening it again, and the two halves of each on their
 // own (components to records and back, records to bytes and back, records to text).
-#include "document/ReportFile.h"
-#include "document/ReportFileContents.h"
-#include "document/ReportFileFormat.h"
-#include "document/ReportFileText.h"
 #include "engine/ReportClasses.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQBand.h"
@@ -15,6 +11,10 @@
 #include "engine/TVQShape.h"
 #include "kernel/stream/ComponentReader.h"
 #include "kernel/stream/ComponentWriter.h"
+#include "reportfile/ReportFile.h"
+#include "reportfile/ReportFileContents.h"
+#include "reportfile/ReportFileFormat.h"
+#include "reportfile/ReportFileText.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -8,12 +8,12 @@
 #include "document/DocumentHost.h"
 #include "document/DocumentRunState.h"
 #include "document/FilterPage.h"
-#include "document/ReportFile.h"
 #include "document/SqlPage.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQDBImage.h"
 #include "engine/TVQDBText.h"
 #include "kernel/VortiqError.h"
+#include "reportfile/ReportFile.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
 

@@ -114,13 +114,6 @@ void TVQDBChart::setShowHint(bool value)
     m_parentShowHint = false;
 }
 
-void TVQDBChart::notification(Component *component, Operation operation)
-{
-    Control::notification(component, operation);
-    if (operation == Operation::Remove)
-        m_popupMenu.forget(component);
-}
-
 void TVQDBChart::paint(QPainter &painter) const
 {
     const QRect r = clientRect();

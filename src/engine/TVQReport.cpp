@@ -109,7 +109,7 @@ void TVQReport::setMeasurementDefaults(QLocale::MeasurementSystem system)
     m_page.setRightMargin(margin);
 }
 
-void TVQReport::setDataSet(dbe::DataSet *dataSet) { m_dataSet.set(this, dataSet); }
+void TVQReport::setDataSet(dbe::DataSet *dataSet) { m_dataSet.set(dataSet); }
 
 void TVQReport::setUnits(ReportUnit value) { m_units = value; }
 
@@ -268,7 +268,6 @@ void TVQReport::notification(Component *component, Operation operation)
     Control::notification(component, operation);
     if (operation != Operation::Remove || component == this)
         return;
-    m_dataSet.forget(component);
     restackBands();
 }
 

@@ -14,8 +14,8 @@
 #include "shell/DocumentCommands.h"
 #include "shell/TAutoriza.h"
 #include "shell/TfrmMain.h"
-#include "sqlbuilder/TSQBEngineDBE.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
+#include "sqlbuilder/model/TSQBEngineDBE.h"
 
 namespace vq {
 

@@ -3,6 +3,8 @@
 #include "FakeDocument.h"
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
 #include "shell/PlaceholderDialog.h"
@@ -10,8 +12,6 @@
 #include "shell/TAboutDialog.h"
 #include "shell/TAutoriza.h"
 #include "shell/TfrmProps.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
 #include "widgets/TKorvaLabel.h"
 
 #include <QAction>
