@@ -13,6 +13,7 @@ namespace vq {
 
 TVQDBChart::TVQDBChart(Component *owner) : Control(owner)
 {
+    setTakesOwnerNotifications(false); // its one reference is a ComponentLink, as elements'
     setColor(colors::clWhite);
     setBounds(0, 0, 350, 200);
     for (Persistent *part : std::initializer_list<Persistent *>{

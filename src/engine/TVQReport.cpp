@@ -57,7 +57,12 @@ TVQReport::TVQReport(Component *owner)
     updateSizeFromPage();
 }
 
-TVQReport::~TVQReport() = default;
+TVQReport::~TVQReport()
+{
+    // The controls' teardown removes every element in turn; restacking after each would make
+    // closing a large report quadratic, and nothing is left to stack.
+    m_restacking = true;
+}
 
 const ClassInfo &TVQReport::staticClassInfo()
 {
