@@ -49,41 +49,49 @@ QByteArray MetafileRecorder::recordPage(const Page &page)
             setBrush(e->brush);
             ellipse(e->rect.normalized());
         } else if (const auto *p = std::get_if<PagePicture>(&item)) {
-            if (p->image.isNull())
-                continue;
-            if (!p->clip.isEmpty())
-                saveClip(p->clip);
-            picture(p->rect, p->image);
-            if (!p->clip.isEmpty())
-                restore();
+            if (!p->image.isNull())
+                clipped(p->clip, [&] { picture(p->rect, p->image); });
         } else if (const auto *v = std::get_if<PagePath>(&item)) {
-            if (!v->clip.isEmpty())
-                saveClip(v->clip);
             const QList<QPolygonF> subpaths = v->path.toSubpathPolygons();
             if (v->brush.style() != Qt::NoBrush) {
                 setPen(Qt::NoPen);
                 setBrush(v->brush);
-                setWindingFill(v->path.fillRule() == Qt::WindingFill);
-                polyPolygon(std::vector<QPolygonF>(subpaths.begin(), subpaths.end()));
+                const bool winding = v->path.fillRule() == Qt::WindingFill;
+                if (m_winding != winding) {
+                    setWindingFill(winding);
+                    m_winding = winding;
+                }
+                clipped(v->clip, [&] {
+                    polyPolygon(std::vector<QPolygonF>(subpaths.begin(), subpaths.end()));
+                });
             }
             if (v->pen.style() != Qt::NoPen) {
                 setPen(v->pen);
-                for (const QPolygonF &subpath : subpaths)
-                    polyline(subpath);
+                clipped(v->clip, [&] {
+                    for (const QPolygonF &subpath : subpaths)
+                        polyline(subpath);
+                });
             }
-            if (!v->clip.isEmpty())
-                restore();
         }
     }
     return endPage();
+}
+
+void MetafileRecorder::clipped(const QRectF &clip, const std::function<void()> &draw)
+{
+    if (clip.isEmpty()) {
+        draw();
+        return;
+    }
+    saveClip(clip);
+    draw();
+    restore();
 }
 
 void MetafileRecorder::drawText(const PageText &item)
 {
     if (item.text.isEmpty())
         return;
-    if (!item.clip.isEmpty())
-        saveClip(item.clip);
     setFont(item.font);
     if (m_textColor != item.color.rgb()) {
         setTextColor(item.color);
@@ -102,10 +110,10 @@ void MetafileRecorder::drawText(const PageText &item)
         setTextAnchor(anchor);
         m_anchor = anchor;
     }
-    text(QPointF(x, item.box.top() + m_measure.ascent(item.font)), item.text,
-         m_measure.advances(item));
-    if (!item.clip.isEmpty())
-        restore();
+    clipped(item.clip, [&] {
+        text(QPointF(x, item.box.top() + m_measure.ascent(item.font)), item.text,
+             m_measure.advances(item));
+    });
 }
 
 void MetafileRecorder::select(Selected &current, const QByteArray &key,

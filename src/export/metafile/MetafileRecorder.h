@@ -53,7 +53,9 @@ protected:
     virtual void text(const QPointF &baseline, const QString &text,
                       const std::vector<double> &advances) = 0;
     virtual void picture(const QRectF &rect, const QImage &image) = 0;
-    virtual void saveClip(const QRectF &clip) = 0; // saves the state, then narrows the clip
+    // Saves the device state, then narrows the clip; restore() brings the state back whole,
+    // objects and text settings included, so these are only ever changed outside the pair.
+    virtual void saveClip(const QRectF &clip) = 0;
     virtual void restore() = 0;
 
     // 24-bit bottom-up device-independent bitmap of `image` on white, header first.
@@ -71,6 +73,8 @@ private:
     void setBrush(const QBrush &brush);
     void setFont(const QFont &font);
     void drawText(const PageText &item);
+    // Runs `draw` inside saveClip()/restore() when `clip` is not empty.
+    void clipped(const QRectF &clip, const std::function<void()> &draw);
 
     std::vector<bool> m_slots; // true: in use
     Selected m_pen;

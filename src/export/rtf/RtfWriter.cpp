@@ -117,14 +117,17 @@ QByteArray RtfWriter::text(const PageText &item)
     // Frames are widened a little, on the side the alignment leaves free, so a reader whose
     // font runs slightly wider does not wrap the line; their height is a minimum, so a line
     // that wraps anyway stays visible.
+    // Never past the page's left edge, where the frame would be moved and its text with it.
     const double slack = 20 + item.box.width() / 10;
+    const double room = std::max(0.0, item.box.left());
     QRectF frame = item.box;
     QByteArray alignment = "\\ql";
     if (item.alignment & Qt::AlignRight) {
-        frame.setLeft(frame.left() - slack);
+        frame.setLeft(frame.left() - std::min(slack, room));
         alignment = "\\qr";
     } else if (item.alignment & Qt::AlignHCenter) {
-        frame.adjust(-slack / 2, 0, slack / 2, 0);
+        const double side = std::min(slack / 2, room);
+        frame.adjust(-side, 0, side, 0);
         alignment = "\\qc";
     } else {
         frame.setRight(frame.right() + slack);
@@ -173,6 +176,7 @@ QByteArray RtfWriter::shape(int type, const QRectF &rect, const QPen &pen, const
     }
     if (flipped)
         property("fFlipV", 1);
+    property("fBehindDocument", 1);
     rtf += "}}\n";
     return rtf;
 }
@@ -255,10 +259,12 @@ void RtfWriter::writePage(const Page &page)
             frames += picture(image, area);
         }
     }
-    // Frames belong to the body paragraph after them, so the page's one body paragraph comes
-    // last: it anchors them to this page's section and carries the shapes.
+    // Shapes come first, behind everything; frames belong to the body paragraph after them, so
+    // an empty one closes the page and anchors them to this page's section.
+    if (!shapes.isEmpty())
+        m_body->write("\\pard\\plain\\fs2 " + shapes + "\\par\n");
     m_body->write(frames);
-    m_body->write("\\pard\\plain\\fs2 " + shapes + "\\par\n");
+    m_body->write("\\pard\\plain\\fs2\\par\n");
 }
 
 void RtfWriter::finishFiles()
