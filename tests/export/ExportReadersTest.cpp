@@ -195,8 +195,12 @@ TEST_F(ExportReadersTest, LibreOfficeDrawsMetafilesWithTheirText)
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = pdfText(pdf, work());
         EXPECT_TRUE(text.contains(QString::fromUtf8(kFixtureTitle))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(kFixtureCustomer))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Página 2 de 2")));
+        // Clipped texts in a row share the baseline: a restored device state once dropped the
+        // alignment of the texts after the first.
+        const QRegularExpression row(
+            QStringLiteral("Conceição & Filhos <Ltda> +007 +25/12/2026 +1.234,56"));
+        EXPECT_TRUE(text.contains(row)) << text.toStdString();
     }
 }
 
