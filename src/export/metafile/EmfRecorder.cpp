@@ -1,9 +1,7 @@
 #include "export/metafile/EmfRecorder.h"
 
 #include "export/metafile/MetafileGdi.h"
-
-#include <QDataStream>
-#include <QIODevice>
+#include "export/metafile/RecordBytes.h"
 
 #include <cmath>
 
@@ -40,41 +38,16 @@ constexpr quint32 kHeaderSize = 108;
 
 qint32 unit(double value) { return qint32(std::clamp(std::llround(value), -(1LL << 30), 1LL << 30)); }
 
-class Parameters
+struct EmfLayout
 {
-public:
-    Parameters() : m_stream(&m_bytes, QIODevice::WriteOnly)
+    static qint32 coordinate(double value) { return unit(value); }
+    static void writeRect(QDataStream &out, const QRectF &r)
     {
-        m_stream.setByteOrder(QDataStream::LittleEndian);
-        m_stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        out << unit(r.left()) << unit(r.top()) << unit(r.right()) << unit(r.bottom());
     }
-    template<typename T>
-    Parameters &operator<<(T value)
-    {
-        m_stream << value;
-        return *this;
-    }
-    Parameters &point(const QPointF &p)
-    {
-        m_stream << unit(p.x()) << unit(p.y());
-        return *this;
-    }
-    Parameters &rect(const QRectF &r)
-    {
-        m_stream << unit(r.left()) << unit(r.top()) << unit(r.right()) << unit(r.bottom());
-        return *this;
-    }
-    Parameters &raw(const QByteArray &bytes)
-    {
-        m_stream.writeRawData(bytes.constData(), int(bytes.size()));
-        return *this;
-    }
-    const QByteArray &bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-    QDataStream m_stream;
 };
+
+using Parameters = RecordBytes<EmfLayout>;
 
 QRectF bounds(const std::vector<QPolygonF> &polygons)
 {

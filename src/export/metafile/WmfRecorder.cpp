@@ -1,9 +1,7 @@
 #include "export/metafile/WmfRecorder.h"
 
 #include "export/metafile/MetafileGdi.h"
-
-#include <QDataStream>
-#include <QIODevice>
+#include "export/metafile/RecordBytes.h"
 
 #include <cmath>
 
@@ -44,44 +42,18 @@ qint16 coordinate(double value)
     return qint16(std::clamp(std::lround(value), -32768L, 32767L));
 }
 
-// A parameter block in the file's byte order.
-class Parameters
+struct WmfLayout
 {
-public:
-    Parameters() : m_stream(&m_bytes, QIODevice::WriteOnly)
-    {
-        m_stream.setByteOrder(QDataStream::LittleEndian);
-    }
-    template<typename T>
-    Parameters &operator<<(T value)
-    {
-        m_stream << value;
-        return *this;
-    }
-    // Points are written x, y; everything else in a record's own order.
-    Parameters &point(const QPointF &p)
-    {
-        m_stream << coordinate(p.x()) << coordinate(p.y());
-        return *this;
-    }
+    static qint16 coordinate(double value) { return vq::coordinate(value); }
     // Rectangles in records are bottom, right, top, left.
-    Parameters &rect(const QRectF &r)
+    static void writeRect(QDataStream &out, const QRectF &r)
     {
-        m_stream << coordinate(r.bottom()) << coordinate(r.right()) << coordinate(r.top())
-                 << coordinate(r.left());
-        return *this;
+        out << coordinate(r.bottom()) << coordinate(r.right()) << coordinate(r.top())
+            << coordinate(r.left());
     }
-    Parameters &raw(const QByteArray &bytes)
-    {
-        m_stream.writeRawData(bytes.constData(), int(bytes.size()));
-        return *this;
-    }
-    const QByteArray &bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-    QDataStream m_stream;
 };
+
+using Parameters = RecordBytes<WmfLayout>;
 
 } // namespace
 

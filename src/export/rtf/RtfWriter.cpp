@@ -89,7 +89,11 @@ QByteArray RtfWriter::escaped(const QString &text)
 
 int RtfWriter::fontIndex(const QFont &font)
 {
-    const QString family = font.family().isEmpty() ? QStringLiteral("Arial") : font.family();
+    // A ";" ends a font table entry: a family holding one would end it early.
+    QString family = font.family();
+    family.remove(QLatin1Char(';'));
+    if (family.isEmpty())
+        family = QStringLiteral("Arial");
     const auto found = m_fonts.constFind(family);
     if (found != m_fonts.constEnd())
         return *found;
