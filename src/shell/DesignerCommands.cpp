@@ -10,6 +10,7 @@
 #include "shell/DocumentCommands.h"
 #include "shell/PlaceholderDialog.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmProps.h"
 #include "sqlbuilder/TSQBEngineDBE.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
 
@@ -124,7 +125,7 @@ void DesignerCommands::toggleEnabled(TfrmDoc &doc)
     if (!control)
         return;
     control->setEnabled(!control->isEnabled());
-    doc.markModified();
+    changedBehindTheGrid(doc);
 }
 
 void DesignerCommands::enableAll(TfrmDoc &doc)
@@ -132,6 +133,13 @@ void DesignerCommands::enableAll(TfrmDoc &doc)
     for (Component *component : doc.report()->components())
         if (auto *control = dynamic_cast<Control *>(component))
             control->setEnabled(true);
+    changedBehindTheGrid(doc);
+}
+
+void DesignerCommands::changedBehindTheGrid(TfrmDoc &doc)
+{
+    if (TfrmProps *props = m_frame.windows().frmProps; props && props->document() == &doc)
+        props->refresh();
     doc.markModified();
 }
 
@@ -145,7 +153,7 @@ void DesignerCommands::reportProperties(TfrmDoc &doc)
 {
     PlaceholderDialog *dialog = m_frame.windows().dlgReportProps;
     if (dialog && dialog->execute())
-        doc.markModified();
+        changedBehindTheGrid(doc);
 }
 
 TSqlBuilderDialog &DesignerCommands::sqlBuilder()

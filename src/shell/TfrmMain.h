@@ -24,6 +24,7 @@ class DocumentCommands;
 class Dialogs;
 class DocumentView;
 class Messages;
+class ZoomControl;
 struct CommandSpec;
 
 // The frame window: a multiple-document main window with the menus, two toolbars with the
@@ -76,6 +77,8 @@ public:
     DocumentCommands *documentCommands() const { return m_documents; }
     // The editing commands on the active document.
     DesignerCommands *designerCommands() const { return m_designerCommands; }
+    // The zoom box, Zoom to 100 % and Ctrl+wheel.
+    ZoomControl *zoomControl() const { return m_zoom; }
 
     RuleContext ruleContext() const;
     // Evaluates every update rule; runs whenever the application becomes idle.
@@ -106,6 +109,7 @@ private:
     ComponentPalette *m_palette = nullptr;
     DocumentCommands *m_documents = nullptr;
     DesignerCommands *m_designerCommands = nullptr;
+    ZoomControl *m_zoom = nullptr;
     QMdiArea *m_documentArea = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;
