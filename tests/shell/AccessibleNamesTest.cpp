@@ -29,7 +29,8 @@ TEST_F(AccessibleNamesTest, EveryButtonAndBoxAUserCanReachIsNamed)
         for (QAction *action : bar->actions())
             if (QWidget *w = bar->widgetForAction(action); w && !action->isSeparator())
                 reachable << w;
-    reachable << m_frame.componentPalette()->findChildren<QToolButton *>();
+    for (QToolButton *button : m_frame.componentPalette()->findChildren<QToolButton *>())
+        reachable << button;
     TfrmProps *props = m_frame.windows().frmProps;
     reachable << props->objectList()->focusProxy() << props->grid();
     ASSERT_GT(reachable.size(), 30);
