@@ -9,7 +9,8 @@ void registerPropertyCategories(PropertyCategories &categories)
     using namespace Qt::StringLiterals;
     const QString control = u"TControl"_s;
     const QList<PropertyCategoryRule> rules = {
-        {u"Drag, Drop and Docking"_s, control, {u"Drag*"_s, u"DockSite"_s, u"UseDockManager"_s}, {}},
+        {u"Drag, Drop and Docking"_s, control,
+         {u"Drag*"_s, u"DockSite"_s, u"UseDockManager"_s}, {}},
         {u"Help and Hints"_s, control,
          {u"Help*"_s, u"Hint"_s, u"ShowHint"_s, u"ParentShowHint"_s}, {}},
         {u"Layout"_s, {}, {}, {u"TAlign"_s, u"TAnchors"_s, u"TSizeConstraints"_s}},

@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -58,9 +59,8 @@ bool PropertyEditorDelegate::hasDialog(const PropertyRow &row)
     return row.info.kind == PropertyKind::String || row.info.kind == PropertyKind::Color;
 }
 
-QWidget *PropertyEditorDelegate::createInput(const PropertyRow &row, QWidget *parent) const
+QWidget *PropertyEditorDelegate::createInput(const PropertyRow &row) const
 {
-    Q_UNUSED(parent)
     if (row.kind == PropertyRow::Kind::Name)
         return new QLineEdit;
     switch (row.info.kind) {
@@ -91,9 +91,10 @@ QWidget *PropertyEditorDelegate::createInput(const PropertyRow &row, QWidget *pa
     case PropertyKind::Reference: {
         auto *box = makeList({QString()}, false);
         box->setItemData(0, QVariant::fromValue<Component *>(nullptr));
-        for (Component *c : m_model.referenceCandidates(row))
-            if (!c->name().isEmpty())
-                box->addItem(c->name(), QVariant::fromValue(c));
+        for (Component *c : m_model.referenceCandidates(row)) {
+            const QVariant value = QVariant::fromValue(c);
+            box->addItem(propertyValueText(row.info, value), value);
+        }
         return box;
     }
     default:
@@ -107,12 +108,12 @@ QWidget *PropertyEditorDelegate::createEditor(QWidget *parent, const QStyleOptio
     PropertyRow *row = m_model.rowAt(index);
     if (!row || index.column() != 1 || !(m_model.flags(index) & Qt::ItemIsEditable))
         return nullptr;
-    QWidget *input = row->isObject() ? nullptr : createInput(*row, parent);
+    QWidget *input = row->isObject() ? nullptr : createInput(*row);
     const bool dialog = hasDialog(*row);
     if (!input && !dialog)
         return nullptr;
-    auto *editor = new PropertyCellEditor(input, dialog ? tr("Editar %1").arg(row->name) : QString(),
-                                          parent);
+    const QString dialogName = dialog ? tr("Editar %1").arg(row->name) : QString();
+    auto *editor = new PropertyCellEditor(input, dialogName, parent);
     if (input)
         input->setAccessibleName(row->name);
     if (auto *line = qobject_cast<QLineEdit *>(input)) {
@@ -120,11 +121,11 @@ QWidget *PropertyEditorDelegate::createEditor(QWidget *parent, const QStyleOptio
         // A text of several lines is edited whole in the lines editor.
         line->setReadOnly(row->kind == PropertyRow::Kind::Property
                           && row->value.toString().contains(u'\n'));
-    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(input)) {
-        connect(spin, &QAbstractSpinBox::editingFinished, editor, [editor, spin] {
-            if (spin->property("vqInitial").toString() != spin->text())
-                editor->touch();
-        });
+    } else if (auto *spin = qobject_cast<QSpinBox *>(input)) {
+        // setEditorData fills it with signals blocked: every change seen here is the user's.
+        connect(spin, &QSpinBox::valueChanged, editor, &PropertyCellEditor::touch);
+    } else if (auto *real = qobject_cast<QDoubleSpinBox *>(input)) {
+        connect(real, &QDoubleSpinBox::valueChanged, editor, &PropertyCellEditor::touch);
     } else if (auto *box = qobject_cast<QComboBox *>(input)) {
         connect(box, &QComboBox::activated, editor, &PropertyCellEditor::touch);
         if (box->isEditable())
@@ -163,12 +164,12 @@ void PropertyEditorDelegate::setEditorData(QWidget *editor, const QModelIndex &i
         line->setText(row->mixed ? QString() : row->value.toString());
         line->selectAll();
     } else if (auto *spin = qobject_cast<QSpinBox *>(input)) {
+        const QSignalBlocker quiet(spin);
         spin->setValue(row->value.toInt());
-        spin->setProperty("vqInitial", row->mixed ? QString() : spin->text());
         spin->selectAll();
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(input)) {
+        const QSignalBlocker quiet(dspin);
         dspin->setValue(row->value.toDouble());
-        dspin->setProperty("vqInitial", row->mixed ? QString() : dspin->text());
         dspin->selectAll();
     } else if (auto *box = qobject_cast<QComboBox *>(input)) {
         if (row->info.kind == PropertyKind::Reference) {

@@ -35,7 +35,7 @@ public:
                               const QModelIndex &index) const override;
 
 private:
-    QWidget *createInput(const PropertyRow &row, QWidget *parent) const;
+    QWidget *createInput(const PropertyRow &row) const;
     void invalid(const PropertyRow &row, const QString &text) const;
 
     PropertyInspectorModel &m_model;

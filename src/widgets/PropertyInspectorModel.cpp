@@ -112,30 +112,35 @@ void PropertyInspectorModel::build()
         return;
     buildProperties(m_root, m_objects, 0, true);
     if (m_objects.size() == 1)
-        if (auto *component = dynamic_cast<Component *>(m_objects.first())) {
-            auto name = makeRow(PropertyRow::Kind::Name, QStringLiteral("Name"));
-            name->targets = {component};
-            const QString category = m_categories.categoryOf(component->classInfo(),
-                                                             name->name, QStringLiteral("TComponentName"));
-            PropertyRow *heading = nullptr;
-            for (auto &c : m_root.children)
-                if (c->name == category)
-                    heading = c.get();
-            if (!heading) {
-                adopt(m_root, makeRow(PropertyRow::Kind::Category, category));
-                heading = m_root.children.back().get();
-            }
-            adopt(*heading, std::move(name));
-            std::sort(heading->children.begin(), heading->children.end(), byName);
-            renumber(*heading);
-        }
+        if (auto *component = dynamic_cast<Component *>(m_objects.first()))
+            addNameRow(*component);
     std::sort(m_root.children.begin(), m_root.children.end(), byName);
     renumber(m_root);
     readTree(m_root);
 }
 
-void PropertyInspectorModel::buildProperties(PropertyRow &parent, const QList<Persistent *> &targets,
-                                             int depth, bool grouped)
+void PropertyInspectorModel::addNameRow(Component &component)
+{
+    auto name = makeRow(PropertyRow::Kind::Name, QStringLiteral("Name"));
+    name->targets = {&component};
+    const QString category = m_categories.categoryOf(component.classInfo(), name->name,
+                                                     QStringLiteral("TComponentName"));
+    PropertyRow *heading = nullptr;
+    for (auto &c : m_root.children)
+        if (c->name == category)
+            heading = c.get();
+    if (!heading) {
+        adopt(m_root, makeRow(PropertyRow::Kind::Category, category));
+        heading = m_root.children.back().get();
+    }
+    adopt(*heading, std::move(name));
+    std::sort(heading->children.begin(), heading->children.end(), byName);
+    renumber(*heading);
+}
+
+void PropertyInspectorModel::buildProperties(PropertyRow &parent,
+                                             const QList<Persistent *> &targets, int depth,
+                                             bool grouped)
 {
     // Objects of one class share their reflection: look each property up once per class.
     QList<const ClassInfo *> classes;
@@ -175,7 +180,8 @@ void PropertyInspectorModel::buildProperties(PropertyRow &parent, const QList<Pe
                 buildProperties(*row, nested, depth + 1, false);
         } else if (p.kind == PropertyKind::Set && p.enumInfo) {
             for (int bit = 0; bit < p.enumInfo->identifiers.size(); ++bit) {
-                auto member = makeRow(PropertyRow::Kind::SetMember, p.enumInfo->identifiers.at(bit));
+                auto member =
+                    makeRow(PropertyRow::Kind::SetMember, p.enumInfo->identifiers.at(bit));
                 member->info = p;
                 member->member = bit;
                 member->targets = row->targets;

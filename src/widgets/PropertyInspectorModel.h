@@ -78,6 +78,7 @@ signals:
 
 private:
     void build();
+    void addNameRow(Component &component);
     void buildProperties(PropertyRow &parent, const QList<Persistent *> &targets, int depth,
                          bool grouped);
     void readRow(PropertyRow &row) const;

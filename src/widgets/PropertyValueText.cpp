@@ -54,7 +54,10 @@ QString propertyValueText(const PropertyInfo &property, const QVariant &value)
         return identOrNumber(cursorToIdent(value.toInt()), value.toInt());
     case PropertyKind::Reference: {
         const Component *c = value.value<Component *>();
-        return c ? c->name() : QString();
+        if (!c)
+            return QString();
+        // An unnamed component (a document's dataset) still shows what it is.
+        return c->name().isEmpty() ? u'(' + c->classInfo().className() + u')' : c->name();
     }
     case PropertyKind::String:
     case PropertyKind::Event:

@@ -191,7 +191,11 @@ void TPropertyInspector::keyPressEvent(QKeyEvent *event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && current.isValid()
         && state() != QAbstractItemView::EditingState) {
         const QModelIndex value = current.siblingAtColumn(1);
-        const PropertyRow *row = m_model.rowAt(value);
+        PropertyRow *row = m_model.rowAt(value);
+        if (row && row->isObject() && PropertyEditorDelegate::hasDialog(*row)) {
+            runDialog(*row); // a font, picture or list has nothing to type
+            return;
+        }
         if (row && (m_model.flags(value) & Qt::ItemIsUserCheckable)) {
             m_model.setData(value, row->value.toBool() ? Qt::Unchecked : Qt::Checked,
                             Qt::CheckStateRole);

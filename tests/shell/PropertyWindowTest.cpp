@@ -1,5 +1,8 @@
 #include "ShellFixture.h"
 
+#include "dbe/Query.h"
+#include "engine/TVQDBText.h"
+
 #include "shell/TfrmProps.h"
 #include "widgets/ObjectComboBox.h"
 #include "widgets/TPropertyInspector.h"
@@ -159,6 +162,29 @@ TEST_F(PropertyWindowTest, EnabledNeedsOneElementOtherThanTheReport)
     EXPECT_FALSE(a->isEnabled());
     EXPECT_EQ(m_props->grid()->model().findRow(QStringLiteral("Enabled"))->text,
               QStringLiteral("False"));
+}
+
+TEST_F(PropertyWindowTest, DataFieldsAreTheFieldsOfTheElementsDataSet)
+{
+    TfrmDoc *doc = newDocument();
+    auto query = std::make_unique<dbe::Query>();
+    query->setDatabaseName(QStringLiteral(VORTIQ_SOURCE_DIR "/data/DATA"));
+    query->setSqlText(QStringLiteral("SELECT NOME, CIDADE FROM CLIENTES"));
+    query->open();
+    doc->setDataSet(std::move(query));
+    auto *field = createOwned<TVQDBText>(doc->report()); // bound to the dataset as inserted
+    field->setName(QStringLiteral("VQDBText1"));
+    field->setParentControl(doc->report());
+    doc->designer()->selectComponents({field});
+
+    PropertyInspectorModel &model = m_props->grid()->model();
+    EXPECT_EQ(model.valueList(*model.findRow(QStringLiteral("DataField"))),
+              (QStringList{QStringLiteral("NOME"), QStringLiteral("CIDADE")}));
+    EXPECT_EQ(model.findRow(QStringLiteral("DataSet"))->text, QStringLiteral("(TQuery)"));
+    EXPECT_TRUE(model.referenceCandidates(*model.findRow(QStringLiteral("DataSet")))
+                    .contains(doc->dataSet()));
+    ASSERT_TRUE(assign("DataField", QStringLiteral("CIDADE")));
+    EXPECT_EQ(field->dataField(), QStringLiteral("CIDADE"));
 }
 
 TEST_F(PropertyWindowTest, HiddenDuringARunAndRestoredAfterIt)
