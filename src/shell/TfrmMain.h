@@ -25,6 +25,7 @@ class DocumentCommands;
 class Dialogs;
 class DocumentView;
 class Messages;
+class ZoomControl;
 struct CommandSpec;
 
 // The frame window: a multiple-document main window with the menus, two toolbars with the
@@ -77,6 +78,8 @@ public:
     DocumentCommands *documentCommands() const { return m_documents; }
     // The editing commands on the active document.
     DesignerCommands *designerCommands() const { return m_designerCommands; }
+    // The zoom box, Zoom to 100 % and Ctrl+wheel.
+    ZoomControl *zoomControl() const { return m_zoom; }
 
     RuleContext ruleContext() const;
     // How the help file and web addresses are opened: the desktop's opener unless replaced
@@ -110,6 +113,7 @@ private:
     ComponentPalette *m_palette = nullptr;
     DocumentCommands *m_documents = nullptr;
     DesignerCommands *m_designerCommands = nullptr;
+    ZoomControl *m_zoom = nullptr;
     QMdiArea *m_documentArea = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;
