@@ -39,6 +39,7 @@ public:
     void saveDocument(TfrmDoc &document) override;
     bool saveDocumentAs(TfrmDoc &document) override;
     void syncZoomCombo(bool clear) override;
+    const ElementEditors *elementEditors() override;
 
 private:
     TfrmMain &m_frame;

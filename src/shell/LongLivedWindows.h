@@ -3,6 +3,8 @@
 namespace vq {
 
 class PlaceholderDialog;
+class TdlgFields;
+class TdlgLinesEditor;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
@@ -10,8 +12,8 @@ class TfrmProps;
 struct LongLivedWindows
 {
     TfrmProps *frmProps = nullptr;
-    PlaceholderDialog *dlgLinesEditor = nullptr;
-    PlaceholderDialog *dlgFields = nullptr;
+    TdlgLinesEditor *dlgLinesEditor = nullptr;
+    TdlgFields *dlgFields = nullptr;
     PlaceholderDialog *dlgReportProps = nullptr;
     PlaceholderDialog *openDatabaseDlg = nullptr;
     PlaceholderDialog *aboutDialog = nullptr;

@@ -1,4 +1,6 @@
 #include "shell/TfrmMain.h"
+#include "document/TdlgFields.h"
+#include "document/TdlgLinesEditor.h"
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
@@ -103,8 +105,12 @@ void TfrmMain::createLongLivedWindows()
         return new PlaceholderDialog(QString::fromLatin1(className), QString::fromUtf8(caption),
                                      this);
     };
-    m_windows.dlgLinesEditor = placeholder("TdlgLinesEditor", "Editor");
-    m_windows.dlgFields = placeholder("TdlgFields", "Campos de Dados");
+    // The field chooser comes first: the lines editor inserts field names through it.
+    m_windows.dlgFields = new TdlgFields(this);
+    m_windows.dlgLinesEditor = new TdlgLinesEditor(*m_windows.dlgFields, this);
+    m_editors.fields = m_windows.dlgFields;
+    m_editors.linesEditor = m_windows.dlgLinesEditor;
+    m_editors.dialogs = &m_dialogs;
     m_windows.dlgReportProps = placeholder("TdlgReportProps", "Propriedades do Relatório");
     m_windows.openDatabaseDlg = placeholder("TOpenDatabaseDlg", "Conexão do Banco de Dados");
     m_windows.aboutDialog = placeholder("TAboutDialog", "SOBRE VORTIQ ");

@@ -3,6 +3,8 @@
 #include "FakeDocument.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
+#include "document/TdlgFields.h"
+#include "document/TdlgLinesEditor.h"
 #include "shell/PlaceholderDialog.h"
 #include "shell/TfrmProps.h"
 #include "widgets/ScriptedDialogs.h"
@@ -276,12 +278,18 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
     EXPECT_EQ(first.frmProps->captionStrip()->angle(), vq::TKorvaLabel::ag90);
     EXPECT_EQ(first.frmProps->captionStrip()->width(), 41);
 
-    const vq::PlaceholderDialog *dialogs[] = {
-        first.dlgLinesEditor, first.dlgFields,  first.dlgReportProps, first.openDatabaseDlg,
-        first.aboutDialog,    first.editChart, first.autoriza};
-    const char *classes[] = {"TdlgLinesEditor",  "TdlgFields",   "TdlgReportProps",
-                             "TOpenDatabaseDlg", "TAboutDialog", "TEditChart", "TAutoriza"};
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(first.dlgLinesEditor && first.dlgFields);
+    EXPECT_EQ(first.dlgLinesEditor->windowTitle(), QStringLiteral("Editor"));
+    EXPECT_EQ(first.dlgFields->windowTitle(), QStringLiteral("Campos de Dados"));
+    EXPECT_FALSE(first.dlgLinesEditor->isVisible() || first.dlgFields->isVisible());
+    EXPECT_EQ(m_frame.elementEditors().fields, first.dlgFields);
+    EXPECT_EQ(m_frame.elementEditors().linesEditor, first.dlgLinesEditor);
+
+    const vq::PlaceholderDialog *dialogs[] = {first.dlgReportProps, first.openDatabaseDlg,
+                                              first.aboutDialog, first.editChart, first.autoriza};
+    const char *classes[] = {"TdlgReportProps", "TOpenDatabaseDlg", "TAboutDialog", "TEditChart",
+                             "TAutoriza"};
+    for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(dialogs[i]);
         EXPECT_EQ(dialogs[i]->className(), QString::fromLatin1(classes[i]));
         EXPECT_FALSE(dialogs[i]->isVisible());

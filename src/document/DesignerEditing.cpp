@@ -1,0 +1,42 @@
+#include "document/DesignerEditing.h"
+
+#include "designer/TDesigner.h"
+#include "document/DocumentHints.h"
+#include "document/DocumentKeys.h"
+
+namespace vq {
+
+namespace {
+
+Component *singleSelected(TDesigner &designer)
+{
+    TDesignerSelectedComponents &selection = designer.selection();
+    return selection.count() == 1 ? selection.items(0) : nullptr;
+}
+
+} // namespace
+
+void installElementEditing(TDesigner &designer, std::function<EditorContext()> context)
+{
+    designer.onDblClick = [context](TDesigner *sender) {
+        if (Component *element = singleSelected(*sender))
+            editOnDoubleClick(*element, context());
+    };
+    designer.onKeyDown = [context](TDesigner *sender, int &key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Delete)
+            return;
+        Component *element = singleSelected(*sender);
+        if (element && clearOnDelete(*element, context()))
+            key = 0;
+    };
+    designer.onKeyPress = [context](TDesigner *sender, QChar &key) {
+        if (Component *element = singleSelected(*sender))
+            keyPressed(*element, key, context());
+    };
+    designer.onComponentHint = [](TDesigner *, Component *component, QString &hint) {
+        if (component)
+            hint = elementHint(*component, hint);
+    };
+}
+
+} // namespace vq
