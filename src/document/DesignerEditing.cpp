@@ -3,15 +3,27 @@
 #include "designer/TDesigner.h"
 #include "document/DocumentHints.h"
 #include "document/DocumentKeys.h"
+#include "engine/TVQChart.h"
+#include "engine/TVQDBChart.h"
 
 namespace vq {
 
 namespace {
 
+// The element the user sees at a component: a chart element's inner chart fills it and is
+// what a click selects, but the chart element is what its editors, keys and hint are about.
+Component *shownElement(Component *component)
+{
+    if (auto *inner = dynamic_cast<TVQDBChart *>(component))
+        if (auto *chart = dynamic_cast<TVQChart *>(inner->parentControl()))
+            return chart;
+    return component;
+}
+
 Component *singleSelected(TDesigner &designer)
 {
     TDesignerSelectedComponents &selection = designer.selection();
-    return selection.count() == 1 ? selection.items(0) : nullptr;
+    return selection.count() == 1 ? shownElement(selection.items(0)) : nullptr;
 }
 
 } // namespace
@@ -35,7 +47,7 @@ void installElementEditing(TDesigner &designer, std::function<EditorContext()> c
     };
     designer.onComponentHint = [](TDesigner *, Component *component, QString &hint) {
         if (component)
-            hint = elementHint(*component, hint);
+            hint = elementHint(*shownElement(component), hint);
     };
 }
 

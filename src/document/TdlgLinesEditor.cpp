@@ -29,9 +29,10 @@ TdlgLinesEditor::TdlgLinesEditor(TdlgFields &fields, QWidget *parent)
     m_ok->setObjectName(QStringLiteral("Button1"));
     m_cancel->setObjectName(QStringLiteral("Button2"));
     m_insert->setObjectName(QStringLiteral("Button3"));
-    // Return in the memo starts a new line; only a click (or Alt+key) confirms.
+    // "Ok" is the default button; Return in the memo still starts a new line there.
     for (QPushButton *button : {m_ok, m_cancel, m_insert})
         button->setAutoDefault(false);
+    m_ok->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_insert);

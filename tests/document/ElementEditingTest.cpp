@@ -14,6 +14,7 @@
 #include "engine/TNotifyReport.h"
 #include "engine/TVQBand.h"
 #include "engine/TVQChart.h"
+#include "engine/TVQDBChart.h"
 #include "engine/TVQDBImage.h"
 #include "engine/TVQDBText.h"
 #include "engine/TVQExpr.h"
@@ -399,4 +400,29 @@ TEST_F(ElementEditingTest, HoverHintOfAMemoAndADataTextShowTheirContent)
     hint = QStringLiteral("VQDBText1: TVQDBText");
     designer->onComponentHint(designer, text, hint);
     EXPECT_EQ(hint, "VQDBText1: TVQDBText\rData field: NOME");
+}
+
+// A click on a chart selects the inner chart that fills it; the chart element is still what
+// the double click, typing and the hint act on.
+TEST_F(ElementEditingTest, TheInnerChartStandsForItsChartElement)
+{
+    auto *chart = add<TVQChart>(band, QRect(20, 20, 350, 150));
+    chart->setName("Vendas");
+    TVQChart *edited = nullptr;
+    host.editors.editChart = [&](TVQChart &c) {
+        edited = &c;
+        return true;
+    };
+    doubleClick(chart);
+    EXPECT_EQ(edited, chart);
+    EXPECT_TRUE(doc->isModified());
+
+    const int changes = host.changes;
+    type('x');
+    EXPECT_EQ(host.changes, changes + 1);
+
+    TDesigner *designer = doc->designer();
+    QString hint = QStringLiteral("VQDBChart1: TVQDBChart");
+    designer->onComponentHint(designer, chart->chart(), hint);
+    EXPECT_EQ(hint, "VQDBChart1: TVQDBChart\rChart Name: Vendas");
 }
