@@ -125,6 +125,10 @@ TEST(TdlgLinesEditor, OkCopiesTheLinesBackAndCancelLeavesThem)
     script.expect([&](QDialog &shown) {
         auto &lines = static_cast<TdlgLinesEditor &>(shown);
         shownText = lines.memo()->toPlainText();
+        // Return in the memo breaks the line instead of confirming.
+        QTest::keyClick(lines.memo(), Qt::Key_Return);
+        EXPECT_TRUE(lines.isVisible());
+        EXPECT_EQ(lines.memo()->toPlainText(), "\na\n\nb");
         lines.memo()->setPlainText("um\ndois\ntrês\n");
         lines.okButton()->click();
     });
