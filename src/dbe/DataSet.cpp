@@ -152,18 +152,26 @@ bool DataSet::fetchNext()
 {
     if (!m_cursor)
         return false;
+    // A full window lends its oldest row's storage to the next one: no allocation per row.
     QList<QVariant> row;
+    const bool recycled = qsizetype(m_window.size()) >= m_windowSize && m_current > 0;
+    if (recycled) {
+        row = std::move(m_window.front());
+        m_window.pop_front();
+        ++m_windowStart;
+        --m_current;
+    }
     if (!m_cursor->fetch(row)) {
+        if (recycled) { // the window stays as it was
+            m_window.push_front(std::move(row));
+            --m_windowStart;
+            ++m_current;
+        }
         m_cursor.reset();
         m_count = m_windowStart + qint64(m_window.size());
         return false;
     }
     m_window.push_back(std::move(row));
-    if (qsizetype(m_window.size()) > m_windowSize && m_current > 0) {
-        m_window.pop_front();
-        ++m_windowStart;
-        --m_current;
-    }
     return true;
 }
 

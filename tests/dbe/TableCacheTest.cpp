@@ -1,7 +1,9 @@
 // The copies of CSV tables kept across processes: reused by a second process, rebuilt when the
 // file changes or the copy is damaged, built safely by two processes at once, bounded.
 #include "DbeTestSupport.h"
+#include "FileSizeLimit.h"
 
+#include "dbe/DbeError.h"
 #include "dbe/Field.h"
 #include "dbe/LocalConnection.h"
 #include "dbe/Query.h"
@@ -220,6 +222,19 @@ TEST_F(TableCacheTest, TheFolderKeepsTheMostRecentlyUsedCopiesWithinItsBound)
     EXPECT_EQ(cache.buildCount(), 3);
     EXPECT_EQ(cache.copyOf(folder + "/B.csv", "B"), b);
     EXPECT_EQ(cache.buildCount(), 3);
+}
+
+TEST_F(TableCacheTest, AFullDiskLeavesNoCopyAndTheNextTryBuildsOne)
+{
+    const QString folder = makeFolder("dados", {{"NUMEROS.csv", numbersCsv(50000)}});
+    TableCache cache(scratch.filePath("cheio"), qint64(1) << 40);
+    {
+        const FileSizeLimit disk(64 * 1024);
+        EXPECT_THROW(cache.copyOf(folder + "/NUMEROS.csv", "NUMEROS"), vq::dbe::DbeError);
+    }
+    EXPECT_TRUE(QDir(cache.folder()).entryList(QDir::Files).isEmpty());
+    const QString copy = cache.copyOf(folder + "/NUMEROS.csv", "NUMEROS");
+    EXPECT_TRUE(QFileInfo::exists(copy));
 }
 
 TEST_F(TableCacheTest, AnUnwritableCacheFolderFallsBackToAPrivateCopy)
