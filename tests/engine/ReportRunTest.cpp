@@ -182,7 +182,9 @@ TEST_F(RunFixture, PagesAreHandedOverAsTheyEndWithTheirSize)
     report.setReportTitle("Clientes");
     std::vector<int> seenAtEnd;
     GenerateOptions options;
-    options.onEndPage = [&](int page) { seenAtEnd.push_back(int(collector.pages.size()) * 100 + page); };
+    options.onEndPage = [&](int page) {
+        seenAtEnd.push_back(int(collector.pages.size()) * 100 + page);
+    };
     run(options);
     ASSERT_EQ(collector.pages.size(), 3u);
     // When page n ends, the pages before it have already gone to the sink.
