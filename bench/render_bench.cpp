@@ -111,8 +111,11 @@ struct ListReport
         const char *fields[] = {"CODIGO", "NOME", "CIDADE", "VALOR"};
         const double lefts[] = {0, 200, 1000, 1500};
         const double widths[] = {180, 780, 480, 400};
-        for (int i = 0; i < 4; ++i)
-            place<vq::TVQDBText>(report, detail, lefts[i], widths[i])->setDataField(fields[i]);
+        for (int i = 0; i < 4; ++i) {
+            auto *field = place<vq::TVQDBText>(report, detail, lefts[i], widths[i]);
+            field->setDataField(fields[i]);
+            field->setDataSet(&query);
+        }
         auto *page = place<vq::TVQSysData>(report, band(vq::BandType::rbPageFooter, 60), 1500, 400);
         page->setText("Página ");
         page->setData(vq::SysDataKind::vqsPageNumber);

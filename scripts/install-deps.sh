@@ -11,7 +11,7 @@ packages=(
   libxlsxwriter-dev libgif-dev libjpeg62-turbo-dev zlib1g-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
-  postgresql cups printer-driver-cups-pdf zbar-tools sqlite3 libsqlite3-dev
+  postgresql cups printer-driver-cups-pdf zbar-tools sqlite3 libsqlite3-dev time
   # readers that open the exports in the tests
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-draw-nogui chromium libwmf-bin
 )

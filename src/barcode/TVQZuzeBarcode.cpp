@@ -5,6 +5,7 @@
 #include "dbe/Field.h"
 #include "engine/CommonProperties.h"
 #include "engine/PrintContext.h"
+#include "engine/PrintErrors.h"
 #include "engine/ReportEnums.h"
 #include "engine/ReportUnits.h"
 #include "engine/page/PageRecorder.h"
@@ -279,8 +280,7 @@ void TVQZuzeBarcode::beginPrint(PrintSetup &)
 {
     const auto *data = dynamic_cast<const dbe::DataSet *>(m_dataSet.get());
     if (data && data->isActive() && !m_dataField.isEmpty() && !data->findField(m_dataField))
-        throw VortiqError(tr("%1: o campo \"%2\" não existe em %3!.")
-                              .arg(name(), m_dataField, data->describe()));
+        throw missingFieldError(name(), m_dataField, data->describe());
 }
 
 void TVQZuzeBarcode::print(PrintContext &context)

@@ -36,7 +36,8 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
         const QRectF lineBox(box.left(), y, box.width(), lineHeight);
         // A line inside its box needs no clip, which outputs pay for (PDF: a state per line).
         const bool inside = lineBox.bottom() <= box.bottom()
-                            && printTextWidth(*look.metrics, line)
+                            && (look.measure ? look.measure(line)
+                                             : printTextWidth(*look.metrics, line))
                                    <= box.width() * printfonts::kMeasureScale;
         page.add(PageText{lineBox, inside ? QRectF() : box, line, look.font, look.color,
                           qtAlignment(look.alignment)});

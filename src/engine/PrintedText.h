@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ReportEnums.h"
+#include "engine/TextLayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,6 +27,8 @@ struct TextLook
     double frameScale = 1.0;         // tenths of a millimetre per frame pixel
     // The font's page metrics when the caller has them (printfonts::metrics otherwise).
     std::optional<QFontMetricsF> metrics;
+    // Widths in hundredths of a millimetre, when the caller measures (and remembers) them.
+    TextMeasure measure;
 };
 
 // Width of a text on pages, in hundredths of a millimetre: the unit of printed line breaking.

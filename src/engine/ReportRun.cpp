@@ -132,7 +132,8 @@ void ReportRun::prepare()
     for (int i = 0; i < functions.count(); ++i)
         m_functions.setFunction(functions.names().at(i), functions.expressions().at(i));
     m_functions.prepare(dataSets);
-    setFunctionConstant(QStringLiteral("REPORTTITLE"), TVQEvResult::fromString(m_values.reportTitle));
+    setFunctionConstant(QStringLiteral("REPORTTITLE"),
+                        TVQEvResult::fromString(m_values.reportTitle));
     setFunctionConstant(QStringLiteral("PAGENUMBER"), TVQEvResult::fromInteger(0));
     setFunctionConstant(QStringLiteral("COLUMNNUMBER"), TVQEvResult::fromInteger(0));
 

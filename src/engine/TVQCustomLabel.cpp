@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QHash>
 
+#include <memory>
+
 namespace vq {
 
 TVQCustomLabel::TVQCustomLabel(Component *owner) : TVQPrintable(owner) {}
@@ -233,8 +235,12 @@ void TVQCustomLabel::print(PrintContext &context)
     if (!m_printMetrics)
         preparePrintFont(); // printed outside a run (a single band, a test)
     const QFontMetricsF &metrics = *m_printMetrics;
-    const TextMeasure measure = [&metrics](const QString &text) {
-        return printTextWidth(metrics, text);
+    // Breaking and drawing ask for the same lines: shaping a text is the costly part of a run.
+    const TextMeasure measure = [metrics, last = std::make_shared<std::pair<QString, int>>(
+                                              QString(), -1)](const QString &text) {
+        if (last->second < 0 || last->first != text)
+            *last = {text, printTextWidth(metrics, text)};
+        return last->second;
     };
     QRectF rect = pageRect(context);
     const QStringList lines =
@@ -269,6 +275,7 @@ void TVQCustomLabel::print(PrintContext &context)
     look.frame = constFrame();
     look.frameScale = printScale();
     look.metrics = metrics;
+    look.measure = measure;
     printTextLines(context, rect, lines, look, m_autoStretch);
 }
 

@@ -4,8 +4,8 @@
 #include "dbe/Field.h"
 #include "engine/DesignPlaceholder.h"
 #include "engine/PrintContext.h"
+#include "engine/PrintErrors.h"
 #include "engine/TVQImage.h"
-#include "kernel/VortiqError.h"
 
 namespace vq {
 
@@ -83,8 +83,7 @@ void TVQDBImage::beginPrint(PrintSetup &)
         return;
     const dbe::Field *field = data->findField(m_dataField);
     if (!field)
-        throw VortiqError(tr("%1: o campo \"%2\" não existe em %3!.")
-                              .arg(name(), m_dataField, data->describe()));
+        throw missingFieldError(name(), m_dataField, data->describe());
     m_printField = field->index();
 }
 

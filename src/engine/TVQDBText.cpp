@@ -3,9 +3,9 @@
 #include "dbe/DataSet.h"
 #include "dbe/Field.h"
 #include "engine/DateTimeMask.h"
+#include "engine/PrintErrors.h"
 #include "engine/expr/NumberMask.h"
 #include "kernel/TextDecoding.h"
-#include "kernel/VortiqError.h"
 
 namespace vq {
 
@@ -63,8 +63,7 @@ void TVQDBText::beginPrint(PrintSetup &setup)
         return;
     const dbe::Field *field = data->findField(m_dataField);
     if (!field)
-        throw VortiqError(tr("%1: o campo \"%2\" não existe em %3!.")
-                              .arg(name(), m_dataField, data->describe()));
+        throw missingFieldError(name(), m_dataField, data->describe());
     m_printField = field->index();
 }
 

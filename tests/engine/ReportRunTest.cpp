@@ -92,11 +92,11 @@ const SequenceCase sequenceCases[] = {
 class BandSequence : public RunFixture, public testing::WithParamInterface<SequenceCase>
 {
 protected:
-    void build(const QString &spec)
+    void build(const QString &layout)
     {
         TVQGroup *lastGroup = nullptr;
         int groups = 0;
-        for (const QString &entry : spec.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString &entry : layout.split(u' ', Qt::SkipEmptyParts)) {
             const QStringList flagged = entry.split(u'!');
             const QStringList parts = flagged.first().split(u':');
             const QString kind = parts.at(0);
@@ -182,7 +182,9 @@ TEST_F(RunFixture, PagesAreHandedOverAsTheyEndWithTheirSize)
     report.setReportTitle("Clientes");
     std::vector<int> seenAtEnd;
     GenerateOptions options;
-    options.onEndPage = [&](int page) { seenAtEnd.push_back(int(collector.pages.size()) * 100 + page); };
+    options.onEndPage = [&](int page) {
+        seenAtEnd.push_back(int(collector.pages.size()) * 100 + page);
+    };
     run(options);
     ASSERT_EQ(collector.pages.size(), 3u);
     // When page n ends, the pages before it have already gone to the sink.

@@ -25,7 +25,10 @@ public:
     }
     void addPage(const vq::Page &page) override { pages.push_back(page); }
     void finish() override { ++finishes; }
-    bool isCancelled() const override { return cancelAfter >= 0 && int(pages.size()) >= cancelAfter; }
+    bool isCancelled() const override
+    {
+        return cancelAfter >= 0 && int(pages.size()) >= cancelAfter;
+    }
 
     std::vector<vq::Page> pages;
     QString title;

@@ -13,9 +13,10 @@ std::unique_ptr<PageSink> createPageSinkForFile(const QString &path)
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("pdf"))
         return std::make_unique<PdfPageSink>(path);
-    throw VortiqError(QCoreApplication::translate("vq::RenderCommand",
-                                                  "Formato de saída desconhecido: \"%1\" (use .pdf)")
-                          .arg(extension.isEmpty() ? path : u'.' + extension));
+    throw VortiqError(
+        QCoreApplication::translate("vq::RenderCommand",
+                                    "Formato de saída desconhecido: \"%1\" (use .pdf)")
+            .arg(extension.isEmpty() ? path : u'.' + extension));
 }
 
 } // namespace vq

@@ -70,9 +70,10 @@ void PageRecorderEngine::updateState(const QPaintEngineState &state)
     if (dirty & DirtyFont)
         m_font = state.font();
     if (dirty & (DirtyClipPath | DirtyClipRegion)) {
-        const QRectF area = (dirty & DirtyClipPath)
-                                ? state.transform().map(state.clipPath()).boundingRect()
-                                : state.transform().mapRect(QRectF(state.clipRegion().boundingRect()));
+        const QRectF area =
+            (dirty & DirtyClipPath)
+                ? state.transform().map(state.clipPath()).boundingRect()
+                : state.transform().mapRect(QRectF(state.clipRegion().boundingRect()));
         switch (state.clipOperation()) {
         case Qt::NoClip: m_clipEnabled = false; break;
         case Qt::ReplaceClip:

@@ -62,11 +62,17 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
-    ToolRun render(const QStringList &args) { return runTool(binDir + "/vortiq-cli", QStringList{"render"} + args); }
+    ToolRun render(const QStringList &args)
+    {
+        return runTool(binDir + "/vortiq-cli", QStringList{"render"} + args);
+    }
 
     static QString example(const char *name) { return binDir + "/Exemplos/" + name + ".rpt"; }
 
-    QString pdfText(const QString &path) { return runTool("pdftotext", {"-layout", path, "-"}).out; }
+    QString pdfText(const QString &path)
+    {
+        return runTool("pdftotext", {"-layout", path, "-"}).out;
+    }
 
     int pageCount(const QString &path)
     {
@@ -95,7 +101,8 @@ TEST_F(Render, CustomerListHasPageNumbersAndTheCount)
     const ToolRun run = render({example("Clientes"), "-o", pdf});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const int pages = pageCount(pdf);
-    EXPECT_TRUE(run.out.contains(QRegularExpression(QString("^%1 páginas? em \\d+\\.\\d\\d s\\n$").arg(pages))))
+    const QRegularExpression summary(QString("^%1 páginas? em \\d+\\.\\d\\d s\\n$").arg(pages));
+    EXPECT_TRUE(run.out.contains(summary))
         << run.out.toStdString();
     ASSERT_GE(pages, 2);
     const QString text = pdfText(pdf);
@@ -104,7 +111,8 @@ TEST_F(Render, CustomerListHasPageNumbersAndTheCount)
     EXPECT_EQ(text.count("Lista de Clientes"), pages);
     EXPECT_TRUE(text.contains("Padaria Pão de Açúcar"));
     const int customers = demoValue("SELECT COUNT(*) FROM CLIENTES").toInt();
-    EXPECT_TRUE(text.contains(QString("Total de clientes: %1").arg(customers))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("Total de clientes: %1").arg(customers)))
+        << text.toStdString();
 }
 
 TEST_F(Render, OrdersGroupedByCustomerCarryTheirTotals)
@@ -114,7 +122,8 @@ TEST_F(Render, OrdersGroupedByCustomerCarryTheirTotals)
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString text = pdfText(pdf);
     const int customers =
-        demoValue("SELECT COUNT(DISTINCT c.NOME) FROM PEDIDOS p JOIN CLIENTES c ON c.CODIGO = p.CLIENTE")
+        demoValue("SELECT COUNT(DISTINCT c.NOME) FROM PEDIDOS p JOIN CLIENTES c "
+                  "ON c.CODIGO = p.CLIENTE")
             .toInt();
     EXPECT_EQ(text.count("Total do cliente:"), customers);
     const double total = demoValue("SELECT SUM(VALOR_TOTAL) FROM PEDIDOS").toDouble();

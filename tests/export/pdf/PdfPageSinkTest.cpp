@@ -58,9 +58,10 @@ TEST_F(PdfSink, WritesSearchableTextOnPagesOfTheirOwnSize)
     EXPECT_TRUE(text.contains("Página dois")) << text.toStdString();
     const QString info = runTool("pdfinfo", {"-f", "1", "-l", "2", path});
     EXPECT_TRUE(info.contains("Title:           Relatório")) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+1 size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)?")))
+    const QString number = "(\\.\\d+)?";
+    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+1 size:\\s+595" + number + " x 84[12]")))
         << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)?")))
+    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+84[12]" + number + " x 595")))
         << info.toStdString();
     const QString fonts = runTool("pdffonts", {path});
     EXPECT_TRUE(fonts.contains("LiberationSans")) << fonts.toStdString();
@@ -68,7 +69,8 @@ TEST_F(PdfSink, WritesSearchableTextOnPagesOfTheirOwnSize)
     const QStringList fontLines = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fontLines.isEmpty());
     for (const QString &line : fontLines)
-        EXPECT_TRUE(line.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")))
+        EXPECT_TRUE(line.contains(
+            QRegularExpression("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")))
             << line.toStdString();
 }
 
