@@ -54,9 +54,6 @@ TEST_P(ExportFailureTest, PathThatIsAFolderFails)
 
 TEST_P(ExportFailureTest, FullDiskKeepsThePreviousFileWhole)
 {
-    if (GetParam().extensions.first() == QLatin1String("pdf"))
-        GTEST_SKIP() << "PdfPageSink reports success on a full disk and replaces the older file "
-                        "with a short one: its fix belongs to the PDF module";
     const QString path = target();
     {
         QFile old(path);
