@@ -9,6 +9,7 @@
 #include "designer/TDesigner.h"
 #include "designer/DesignTypes.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmProps.h"
 #include "widgets/Dialogs.h"
 
 #include <QComboBox>
@@ -173,6 +174,11 @@ bool DocumentCommands::saveDocumentAs(TfrmDoc &document)
     return true;
 }
 
+const ElementEditors *DocumentCommands::elementEditors()
+{
+    return &m_frame.elementEditors();
+}
+
 void DocumentCommands::syncZoomCombo(bool clear)
 {
     QComboBox *box = m_frame.zoomBox();
@@ -182,6 +188,49 @@ void DocumentCommands::syncZoomCombo(bool clear)
     }
     if (TfrmDoc *doc = activeDocument())
         box->setCurrentIndex(box->findText(QStringLiteral("%1 %").arg(doc->report()->zoom())));
+}
+
+TfrmProps *DocumentCommands::propertiesShowing(const TfrmDoc &document) const
+{
+    TfrmProps *props = m_frame.windows().frmProps;
+    return props && props->document() == &document ? props : nullptr;
+}
+
+void DocumentCommands::documentActivated(TfrmDoc &document)
+{
+    if (TfrmProps *props = m_frame.windows().frmProps)
+        props->setDocument(&document);
+}
+
+void DocumentCommands::documentSelectionChanged(TfrmDoc &document,
+                                                const QList<Component *> &selected)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->showSelection(selected);
+}
+
+void DocumentCommands::documentChanged(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->refresh();
+}
+
+void DocumentCommands::documentElementsChanged(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->refreshObjectList();
+}
+
+void DocumentCommands::documentElementRemoved(TfrmDoc &document, Component *element)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->removeObject(element);
+}
+
+void DocumentCommands::documentDestroyed(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->setDocument(nullptr);
 }
 
 } // namespace vq

@@ -3,6 +3,8 @@
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
 #include "dbe/Session.h"
+#include "document/TdlgFields.h"
+#include "document/TdlgLinesEditor.h"
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
@@ -19,6 +21,7 @@
 #include "shell/TSplash.h"
 #include "shell/TfrmProps.h"
 #include "shell/WindowArranger.h"
+#include "shell/ZoomControl.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
 #include "widgets/TFormStorage.h"
@@ -87,6 +90,7 @@ TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
     setDefaultHandlers();
     m_documents = new DocumentCommands(*this);
     m_designerCommands = new DesignerCommands(*this, *m_documents);
+    m_zoom = new ZoomControl(*this, *m_documents);
     updateCommands();
 
     // Update rules follow the application into every idle moment, modal loops included.
@@ -109,14 +113,18 @@ void TfrmMain::createLongLivedWindows()
 {
     if (m_windows.frmProps)
         return;
-    m_windows.frmProps = new TfrmProps(this);
+    m_windows.frmProps = new TfrmProps(m_messages, m_dialogs, this);
     m_windows.frmProps->show();
     const auto placeholder = [this](const char *className, const char *caption) {
         return new PlaceholderDialog(QString::fromLatin1(className), QString::fromUtf8(caption),
                                      this);
     };
-    m_windows.dlgLinesEditor = placeholder("TdlgLinesEditor", "Editor");
-    m_windows.dlgFields = placeholder("TdlgFields", "Campos de Dados");
+    // The field chooser comes first: the lines editor inserts field names through it.
+    m_windows.dlgFields = new TdlgFields(this);
+    m_windows.dlgLinesEditor = new TdlgLinesEditor(*m_windows.dlgFields, this);
+    m_editors.fields = m_windows.dlgFields;
+    m_editors.linesEditor = m_windows.dlgLinesEditor;
+    m_editors.dialogs = &m_dialogs;
     m_windows.dlgReportProps = new TdlgReportProps(m_messages, m_dialogs, this);
     m_windows.openDatabaseDlg = new TOpenDatabaseDlg(
         m_state.sqlDatabaseName, m_messages, m_dialogs, m_state.programDir,
@@ -339,10 +347,15 @@ void TfrmMain::createToolBars()
     m_zoomBox->setCurrentIndex(-1);
     connect(m_zoomBox, &QComboBox::activated, this, &TfrmMain::zoomBoxChanged);
     first->addWidget(m_zoomBox);
+    m_zoomBox->setAccessibleName(QStringLiteral("Zoom"));
     auto *blocker = new ToolTipBlocker(first);
     for (QAction *a : first->actions())
-        if (QWidget *w = first->widgetForAction(a))
+        if (QWidget *w = first->widgetForAction(a)) {
             w->installEventFilter(blocker);
+            // Icon-only buttons are named by their command's caption.
+            if (w->accessibleName().isEmpty() && !a->text().isEmpty())
+                w->setAccessibleName(QString(a->text()).remove(u'&'));
+        }
 
     addToolBarBreak();
     auto *second = addToolBar(u"ToolBar2"_s);
@@ -357,6 +370,9 @@ void TfrmMain::createToolBars()
         else
             second->addAction(m_actions.value(name));
     }
+    for (QAction *a : second->actions())
+        if (QWidget *w = second->widgetForAction(a); w && !a->isSeparator())
+            w->setAccessibleName(a->text());
 }
 
 void TfrmMain::createStatusBar()
@@ -411,8 +427,7 @@ void TfrmMain::toggleProperties()
 
 void TfrmMain::zoomBoxChanged()
 {
-    if (!activeDocument())
-        m_zoomBox->setCurrentIndex(-1);
+    m_zoom->boxChanged();
 }
 
 } // namespace vq
