@@ -37,7 +37,8 @@ QString errorOf(const std::function<void()> &run)
 
 TEST_P(ExportFailureTest, FolderThatDoesNotExistFailsNamingTheFile)
 {
-    const QString path = m_dir.filePath(QStringLiteral("missing/report.") + GetParam().extensions.first());
+    const QString path =
+        m_dir.filePath(QStringLiteral("missing/report.") + GetParam().extensions.first());
     const QString message = errorOf([&] { exportPages(path, fixturePages()); });
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
     EXPECT_TRUE(folderEntries(m_dir.path()).isEmpty());

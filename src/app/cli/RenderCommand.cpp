@@ -22,8 +22,8 @@ namespace vq {
 namespace {
 
 const char usage[] =
-    "usage: vortiq-cli render FILE.rpt -o OUT.pdf|.svg|.html|.rtf|.xlsx|.txt|.gif|.jpg|.bmp|.emf|.wmf\n"
-    "       [--pages A-B] [--database NAME] [--dpi N]\n";
+    "usage: vortiq-cli render FILE.rpt -o OUT.EXT [--pages A-B] [--database NAME] [--dpi N]\n"
+    "       EXT: pdf svg html rtf xlsx txt gif jpg bmp emf wmf (--dpi: gif jpg bmp)\n";
 
 struct Options
 {
