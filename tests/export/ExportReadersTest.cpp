@@ -101,7 +101,8 @@ TEST_F(ExportReadersTest, LibreOfficeReadsRtfTextInPlace)
     EXPECT_TRUE(pages[0].contains(QString::fromUtf8(kFixtureCustomer)));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Página 2 de 2")));
     // Texts of one printed line stay on one line, in their order.
-    const QRegularExpression row(QStringLiteral("Conceição & Filhos <Ltda> +007 +25/12/2026 +1.234,56"));
+    const QRegularExpression row(
+        QStringLiteral("Conceição & Filhos <Ltda> +007 +25/12/2026 +1.234,56"));
     EXPECT_TRUE(pages[0].contains(row)) << pages[0].toStdString();
 }
 
@@ -112,7 +113,8 @@ TEST_F(ExportReadersTest, LibreOfficeReadsXlsxNumbersAndDates)
     const QString xlsx = exported(QStringLiteral("report.xlsx"));
     // Raw values, not as shown: a number cell gives its value with a decimal point.
     const QString csv = libreOfficeConvert(
-        xlsx, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false"),
+        xlsx,
+        QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false"),
         QStringLiteral("csv"), work() + QStringLiteral("/lo"));
     ASSERT_FALSE(csv.isEmpty());
     const QStringList rows = readAll(csv).split(QLatin1Char('\n'));
@@ -141,10 +143,11 @@ TEST_F(ExportReadersTest, ImageMagickDecodesPicturesAtTheChosenResolution)
             SCOPED_TRACE(std::string(extension) + " at " + std::to_string(dpi));
             ExportOptions options;
             options.dotsPerInch = dpi;
-            const QString base = QStringLiteral("page%1.%2").arg(int(dpi)).arg(QLatin1String(extension));
+            const QString ext = QLatin1String(extension);
+            const QString base = QStringLiteral("page%1.%2").arg(int(dpi)).arg(ext);
             exported(base, 2, options);
-            const QString second = m_dir.filePath(base).replace(QStringLiteral(".%1").arg(QLatin1String(extension)),
-                                                                QStringLiteral("-2.%1").arg(QLatin1String(extension)));
+            const QString second =
+                m_dir.filePath(QStringLiteral("page%1-2.%2").arg(int(dpi)).arg(ext));
             const ReaderRun run = runReader(
                 QStringLiteral("identify"),
                 {QStringLiteral("-format"), QStringLiteral("%w %h"), second}, work());
@@ -172,7 +175,8 @@ TEST_F(ExportReadersTest, SvgPagesParseWithTheirText)
             if (xml.name() == QLatin1String("svg"))
                 width = xml.attributes().value(QStringLiteral("width")).toString();
             else if (xml.name() == QLatin1String("text"))
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements) + QLatin1Char('|');
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                        + QLatin1Char('|');
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_EQ(width, QStringLiteral("210mm"));
@@ -211,7 +215,8 @@ TEST_F(ExportReadersTest, LibwmfReadsWmfText)
     exported(QStringLiteral("drawing.wmf"));
     const QString svg = work() + QStringLiteral("/drawing.svg");
     const ReaderRun run = runReader(QStringLiteral("wmf2svg"),
-                                    {QStringLiteral("-o"), svg, m_dir.filePath(QStringLiteral("drawing-1.wmf"))},
+                                    {QStringLiteral("-o"), svg,
+                                     m_dir.filePath(QStringLiteral("drawing-1.wmf"))},
                                     work());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // libwmf writes the 8-bit text as it is, unescaped, one element per character placed by

@@ -50,7 +50,8 @@ QString libreOfficeConvert(const QString &file, const QString &filter, const QSt
                QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, file},
               outDir);
     const QString converted =
-        outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QLatin1Char('.') + extension;
+        outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QLatin1Char('.')
+        + extension;
     return QFileInfo::exists(converted) ? converted : QString();
 }
 

@@ -65,7 +65,8 @@ std::vector<Page> fixturePages(int count)
         for (int i = 0; i < 5; ++i)
             bars.addRect(150 + i * 30, 2600, 15 + (i % 2) * 10, 150);
         page.add(PagePath{.path = bars, .pen = Qt::NoPen, .brush = Qt::black, .clip = {}});
-        page.add(text(QRectF(100, 2800, 1900, 50), QStringLiteral("Página %1 de %2").arg(n).arg(count),
+        page.add(text(QRectF(100, 2800, 1900, 50),
+                      QStringLiteral("Página %1 de %2").arg(n).arg(count),
                       font("Liberation Sans", 9), Qt::AlignRight));
         pages.push_back(std::move(page));
     }

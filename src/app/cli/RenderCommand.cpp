@@ -1,6 +1,5 @@
 #include "app/cli/RenderCommand.h"
 
-#include "app/cli/PageSinkForFile.h"
 #include "barcode/TVQZuzeBarcode.h"
 #include "dbe/DataSet.h"
 #include "reportfile/ReportFile.h"
@@ -9,6 +8,7 @@
 #include "engine/TNotifyReport.h"
 #include "engine/TVQDBImage.h"
 #include "engine/TVQDBText.h"
+#include "export/registry/ExportFormats.h"
 #include "kernel/VortiqError.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,8 @@ namespace vq {
 namespace {
 
 const char usage[] =
-    "usage: vortiq-cli render FILE.rpt -o OUT.pdf [--pages A-B] [--database NAME]\n";
+    "usage: vortiq-cli render FILE.rpt -o OUT.EXT [--pages A-B] [--database NAME] [--dpi N]\n"
+    "       EXT: pdf svg html rtf xlsx txt gif jpg bmp emf wmf (--dpi: gif jpg bmp)\n";
 
 struct Options
 {
@@ -31,6 +32,7 @@ struct Options
     int firstPage = 0;
     int lastPage = 0;
     std::optional<QString> database;
+    double dotsPerInch = 150; // pictures
 };
 
 // "A-B", "A", "A-" or "-B"; pages from 1.
@@ -66,6 +68,13 @@ std::optional<Options> parseOptions(const QStringList &args, QTextStream &err)
             }
         } else if (a == QLatin1String("--database") && hasValue) {
             o.database = args[++i];
+        } else if (a == QLatin1String("--dpi") && hasValue) {
+            bool ok = false;
+            o.dotsPerInch = args[++i].toDouble(&ok);
+            if (!ok) {
+                err << "render: --dpi needs a number, not \"" << args[i] << "\"\n";
+                return std::nullopt;
+            }
         } else if (a.startsWith(u'-') || !o.report.isEmpty()) {
             err << "render: unexpected argument \"" << a << "\"\n" << usage;
             return std::nullopt;
@@ -146,7 +155,12 @@ int renderCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         });
         bindDataSet(report, dataSet.get());
         // The writer is chosen before the run, so a wrong name fails before any work.
-        std::unique_ptr<PageSink> writer = createPageSinkForFile(options->output);
+        ExportOptions exportOptions;
+        exportOptions.dotsPerInch = options->dotsPerInch;
+        exportOptions.warn = [&err](const QString &note) {
+            err << "vortiq-cli render: " << note << '\n';
+        };
+        std::unique_ptr<PageSink> writer = createPageWriter(options->output, exportOptions);
         CountingSink sink(*writer, *options);
         GenerateOptions run;
         run.firstPage = options->firstPage;

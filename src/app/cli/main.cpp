@@ -38,7 +38,10 @@ const Command commands[] = {
     {"sqlbuilder", "sqlbuilder MODEL.qb", vq::sqlBuilderCommand},
     {"dump", "dump FILE.rpt", vq::dumpReportCommand},
     {"build", "build FILE.txt -o FILE.rpt", vq::buildReportCommand},
-    {"render", "render FILE.rpt -o OUT.pdf [--pages A-B] [--database NAME]", vq::renderCommand},
+    {"render",
+     "render FILE.rpt -o OUT.pdf|.svg|.html|.rtf|.xlsx|.txt|.gif|.jpg|.bmp|.emf|.wmf "
+     "[--pages A-B] [--database NAME] [--dpi N]",
+     vq::renderCommand},
     {nullptr, nullptr, nullptr},
 };
 

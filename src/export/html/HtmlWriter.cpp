@@ -131,7 +131,8 @@ void HtmlWriter::writePage(const Page &page)
         m_output->write("</style>\n</head>\n<body>\n");
     }
     const QSizeF size = page.size();
-    QString html = QStringLiteral("<div class=\"page\" id=\"page%1\" style=\"width:%2;height:%3\">\n")
+    QString html =
+        QStringLiteral("<div class=\"page\" id=\"page%1\" style=\"width:%2;height:%3\">\n")
                        .arg(pageCount())
                        .arg(mm(size.width()), mm(size.height()));
     const QString svgOpen = QStringLiteral("<svg style=\"left:0;top:0;width:%1;height:%2\" "

@@ -36,7 +36,10 @@ constexpr quint32 kExtTextOut = 84;
 
 constexpr quint32 kHeaderSize = 108;
 
-qint32 unit(double value) { return qint32(std::clamp(std::llround(value), -(1LL << 30), 1LL << 30)); }
+qint32 unit(double value)
+{
+    return qint32(std::clamp(std::llround(value), -(1LL << 30), 1LL << 30));
+}
 
 struct EmfLayout
 {

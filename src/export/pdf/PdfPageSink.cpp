@@ -1,6 +1,7 @@
 #include "export/pdf/PdfPageSink.h"
 
 #include "engine/page/PagePainter.h"
+#include "export/pdf/WholeWriteDevice.h"
 #include "kernel/SaveFile.h"
 #include "kernel/VortiqError.h"
 
@@ -39,7 +40,9 @@ void PdfPageSink::begin(const PageDocumentInfo &info)
     if (!openUnbuffered(*m_file))
         throw VortiqError(tr("Não é possível criar o arquivo %1: %2")
                               .arg(m_path, m_file->errorString()));
-    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    m_device = std::make_unique<WholeWriteDevice>(*m_file);
+    m_device->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    m_writer = std::make_unique<QPdfWriter>(m_device.get());
     m_writer->setResolution(kResolution);
     m_writer->setTitle(m_title);
     m_writer->setCreator(QStringLiteral("Vortiq Professional 2.0"));
@@ -65,7 +68,7 @@ void PdfPageSink::addPage(const Page &page)
     }
     paintPage(page, *m_painter, pageScaleFor(kResolution));
     ++m_pageCount;
-    if (m_file->error() != QFileDevice::NoError)
+    if (m_device->failed() || m_file->error() != QFileDevice::NoError)
         throw VortiqError(tr("Não é possível gravar o arquivo %1: %2")
                               .arg(m_path, m_file->errorString()));
 }
@@ -75,7 +78,7 @@ void PdfPageSink::finish()
     if (m_pageCount == 0)
         throw VortiqError(tr("Nenhuma página para gravar em %1.").arg(m_path));
     m_painter->end();
-    if (m_file->error() != QFileDevice::NoError || !m_file->commit())
+    if (m_device->failed() || m_file->error() != QFileDevice::NoError || !m_file->commit())
         throw VortiqError(tr("Não é possível gravar o arquivo %1: %2")
                               .arg(m_path, m_file->errorString()));
 }

@@ -13,6 +13,8 @@ class QSaveFile;
 
 namespace vq {
 
+class WholeWriteDevice;
+
 // Writes a run's pages to a PDF file through QPdfWriter: vector items, text as real text
 // (searchable and selectable, fonts embedded as subsets), each page at its own size. The file
 // is written under a temporary name and takes its real name only when finish() succeeds, so
@@ -41,6 +43,7 @@ private:
     QString m_path;
     QString m_title;
     std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<WholeWriteDevice> m_device; // between the writer and m_file
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     int m_pageCount = 0;

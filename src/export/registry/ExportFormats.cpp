@@ -3,6 +3,7 @@
 #include "export/html/HtmlWriter.h"
 #include "export/image/ImageWriter.h"
 #include "export/metafile/MetafileWriter.h"
+#include "export/pdf/PdfPageSink.h"
 #include "export/rtf/RtfWriter.h"
 #include "export/svg/SvgWriter.h"
 #include "export/text/TextWriter.h"
@@ -25,7 +26,13 @@ std::unique_ptr<PageSink> create(const QString &path, const ExportOptions &optio
 const std::vector<ExportFormat> &exportFormats()
 {
     static const std::vector<ExportFormat> formats{
-        // PDF's row goes first, once vortiq_export_pdf is linked.
+        {.name = QStringLiteral("PDF"),
+         .extensions = {QStringLiteral("pdf")},
+         .filter = QStringLiteral("Documento PDF (*.pdf)"),
+         .filePerPage = false,
+         .create = [](const QString &path, const ExportOptions &) -> std::unique_ptr<PageSink> {
+             return std::make_unique<PdfPageSink>(path);
+         }},
         {.name = QStringLiteral("HTML"),
          .extensions = {QStringLiteral("html"), QStringLiteral("htm")},
          .filter = QStringLiteral("Página HTML (*.html *.htm)"),

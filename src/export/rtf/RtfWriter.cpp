@@ -188,7 +188,8 @@ QByteArray RtfWriter::shape(int type, const QRectF &rect, const QPen &pen, const
 QByteArray RtfWriter::picture(const QImage &image, const QRectF &rect)
 {
     return "\\pard\\plain\\pvpg\\phpg\\posx" + number(std::max(0, twips(rect.left()))) + "\\posy"
-           + number(std::max(0, twips(rect.top()))) + "\\absw" + number(std::max(1, twips(rect.width())))
+           + number(std::max(0, twips(rect.top()))) + "\\absw"
+           + number(std::max(1, twips(rect.width())))
            + "\\absh-" + number(std::max(1, twips(rect.height())))
            + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0\\sl0{\\pict\\pngblip\\picw" + number(image.width())
            + "\\pich" + number(image.height()) + "\\picwgoal" + number(twips(rect.width()))

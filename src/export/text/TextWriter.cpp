@@ -47,7 +47,8 @@ QStringList TextWriter::pageLines(const Page &page)
         for (const PageText *text : row.texts) {
             const QString chars = printable(text->text);
             const double left = alignedLeft(*text, chars.size() * kCellWidth);
-            qsizetype column = std::max<qsizetype>(0, std::lround((left - origin.x()) / kCellWidth));
+            qsizetype column =
+                std::max<qsizetype>(0, std::lround((left - origin.x()) / kCellWidth));
             // A blank at least between neighbours, so two texts never read as one word.
             if (!line.isEmpty())
                 column = std::max(column, line.size() + 1);

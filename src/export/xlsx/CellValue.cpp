@@ -10,7 +10,8 @@ constexpr int kMaxDigits = 15;
 std::optional<CellValue> parseDate(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(^(?:(\d{2})/(\d{2})/(\d{4})|(\d{4})-(\d{2})-(\d{2}))(?: (\d{2}):(\d{2})(?::(\d{2}))?)?$)"));
+        R"(^(?:(\d{2})/(\d{2})/(\d{4})|(\d{4})-(\d{2})-(\d{2})))"
+        R"((?: (\d{2}):(\d{2})(?::(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -33,7 +34,8 @@ std::optional<CellValue> parseDate(const QString &text)
         return std::nullopt;
     value.kind = CellValue::Kind::DateTime;
     value.dateTime = QDateTime(date, time);
-    value.format = seconds ? QStringLiteral("dd/mm/yyyy hh:mm:ss") : QStringLiteral("dd/mm/yyyy hh:mm");
+    value.format = seconds ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
+                           : QStringLiteral("dd/mm/yyyy hh:mm");
     return value;
 }
 
@@ -101,8 +103,8 @@ std::optional<CellValue> parseNumber(QString text)
     CellValue value;
     value.kind = CellValue::Kind::Number;
     bool ok = false;
-    value.number = (whole + QLatin1Char('.') + (fraction.isEmpty() ? QStringLiteral("0") : fraction))
-                       .toDouble(&ok);
+    const QString decimals = fraction.isEmpty() ? QStringLiteral("0") : fraction;
+    value.number = (whole + QLatin1Char('.') + decimals).toDouble(&ok);
     if (!ok)
         return std::nullopt;
     if (negative)

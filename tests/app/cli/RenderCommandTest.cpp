@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -176,6 +177,41 @@ TEST_F(Render, PageRangeWritesOnlyThosePages)
     EXPECT_TRUE(text.contains("Página 2"));
     EXPECT_FALSE(text.contains("Página 1"));
     EXPECT_TRUE(run.out.startsWith("1 página em"));
+}
+
+TEST_F(Render, EveryExportFormatWritesTheCustomerList)
+{
+    const struct
+    {
+        const char *extension;
+        bool filePerPage;
+        bool textInFile; // the page's texts can be read in the file as they are
+    } formats[] = {
+        {"html", false, true}, {"rtf", false, false}, {"xlsx", false, false},
+        {"txt", false, true},  {"svg", true, true},   {"gif", true, false},
+        {"jpg", true, false},  {"bmp", true, false},  {"emf", true, false},
+        {"wmf", true, false},
+    };
+    for (const auto &format : formats) {
+        SCOPED_TRACE(format.extension);
+        const QString ext = QString::fromLatin1(format.extension);
+        const ToolRun run =
+            render({example("Clientes"), "-o", scratch.filePath("clientes." + ext), "--dpi", "72"});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const int pages = QRegularExpression("^(\\d+) ").match(run.out).captured(1).toInt();
+        ASSERT_GE(pages, 2) << run.out.toStdString();
+        const QStringList files = QDir(scratch.path()).entryList({"clientes*." + ext}, QDir::Files,
+                                                                QDir::Name);
+        EXPECT_EQ(files.size(), format.filePerPage ? pages : 1) << files.join(' ').toStdString();
+        QFile first(scratch.filePath(files.value(0)));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+        const QByteArray bytes = first.readAll();
+        if (format.textInFile)
+            EXPECT_TRUE(QString::fromUtf8(bytes).contains("Lista de Clientes"));
+        const QImage picture = QImage::fromData(bytes);
+        if (ext == "gif" || ext == "jpg" || ext == "bmp") // a page at 72 dpi, not the default 150
+            EXPECT_TRUE(picture.width() > 400 && picture.width() < 900) << picture.width();
+    }
 }
 
 TEST_F(Render, FailuresExplainThemselvesAndLeaveNoFile)
