@@ -7,6 +7,7 @@ if [ -z "${VORTIQ_E2E_DISPLAY_READY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$vortiq"
 fi
 unset QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 work=$(mktemp -d)
