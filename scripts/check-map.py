@@ -10,6 +10,7 @@ compile_commands.json. Prints one line per violation and exits 1 when there is a
 """
 
 import argparse
+import fnmatch
 import json
 import os
 import re
@@ -35,6 +36,9 @@ class Module:
 @dataclass
 class ModuleMap:
     modules: dict = field(default_factory=dict)
+    # Entries whose name and folder are patterns ("vortiq_export_*  src/export/*"): every
+    # declared library matching both follows the entry.
+    patterns: list = field(default_factory=list)
     # (from, to) -> "permanent" or "temporary"
     allowances: dict = field(default_factory=dict)
 
@@ -55,6 +59,9 @@ def read_map(path):
             if not entry:
                 sys.exit(f"{where}: cannot read this line of the module map")
             module = Module(entry[1], entry[2].rstrip("/"), entry[3], set(entry[4].split()))
+            if "*" in module.name:
+                result.patterns.append(module)
+                continue
             if module.name in result.modules:
                 sys.exit(f"{where}: {module.name} is on the map twice")
             result.modules[module.name] = module
@@ -138,6 +145,10 @@ def check(source_dir, build_dir, map_path):
 
     declared = declared_targets(source_dir)
     for name, folder in sorted(declared.items()):
+        for pattern in modules.patterns:
+            if name not in modules.modules and fnmatch.fnmatchcase(name, pattern.name) \
+                    and fnmatch.fnmatchcase(folder, pattern.folder):
+                modules.modules[name] = Module(name, folder, pattern.kind, pattern.allowed)
         if name not in modules.modules:
             problems.append(f"{folder}: {name} is not on the module map ({map_path})")
     for module in modules.modules.values():
@@ -153,7 +164,8 @@ def check(source_dir, build_dir, map_path):
     for module in modules.modules.values():
         direct = edges.get(module.name, set())
         for dep in sorted(direct):
-            if dep in module.allowed or (module.name, dep) in modules.allowances:
+            if any(fnmatch.fnmatchcase(dep, a) for a in module.allowed) \
+                    or (module.name, dep) in modules.allowances:
                 continue
             third_party = dep not in ours and not dep.startswith("Qt6::")
             if third_party and "third-party" in module.allowed:

@@ -11,10 +11,14 @@ packages=(
   libxlsxwriter-dev libgif-dev libjpeg62-turbo-dev zlib1g-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
-  postgresql cups printer-driver-cups-pdf zbar-tools sqlite3 libsqlite3-dev time
+  postgresql cups printer-driver-cups-pdf zbar-tools sqlite3 libsqlite3-dev time python3
   # readers that open the exports in the tests
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-draw-nogui chromium libwmf-bin
 )
+# The format and static checks CI runs (Debian's clang-format and clang-tidy).
+if [ "${VORTIQ_WITH_CHECKS:-0}" = 1 ]; then
+  packages+=(clang-format clang-tidy)
+fi
 if [ "${VORTIQ_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang-16 libclang-rt-16-dev)
 fi

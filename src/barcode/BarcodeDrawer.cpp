@@ -289,12 +289,12 @@ void BarcodeDrawer::drawTexts(const BarRect &r1, const BarRect &r2)
     };
     const auto aligned = [&](int w) {
         switch (m_barcode.alignment()) {
-        case taLeftJustify:
+        case TextAlignment::taLeftJustify:
             return rotation == br0    ? r2.left
                    : rotation == br90 ? r1.bottom
                    : rotation == br180 ? r1.right
                                        : r1.top;
-        case taRightJustify:
+        case TextAlignment::taRightJustify:
             return rotation == br0    ? r2.right - w
                    : rotation == br90 ? r1.top + w
                    : rotation == br180 ? r1.left + w

@@ -42,10 +42,6 @@ Q_FLAG_NS(TBarcodeOptions)
 enum TBarcodeRotation { br0, br90, br180, br270 };
 Q_ENUM_NS(TBarcodeRotation)
 
-// Placement of the human-readable text of the styles other than EAN/UPC.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-Q_ENUM_NS(TAlignment)
-
 // The identifier of an enumeration value ("bsEAN13"); empty for a value out of range.
 template<typename Enum>
 QString enumName(Enum value)

@@ -136,9 +136,9 @@ void TVQZuzeBarcode::updateSetting(const T &current, const T &value, Setter sett
     settingsChanged();
 }
 
-void TVQZuzeBarcode::setAlignment(TAlignment value)
+void TVQZuzeBarcode::setAlignment(TextAlignment value)
 {
-    requireValue(textAlignmentEnum(), value);
+    requireValue(textAlignmentEnum(), int(value));
     updateSetting(alignment(), value, &TZuzeBarcode::setAlignment);
 }
 

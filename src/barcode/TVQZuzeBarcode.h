@@ -38,8 +38,8 @@ public:
 
     // The barcode's settings. A setter given a new value re-measures the picture and
     // repaints; values outside an enumeration and non-finite lengths throw VortiqError.
-    TAlignment alignment() const { return m_barcode->alignment(); }
-    void setAlignment(TAlignment value);
+    TextAlignment alignment() const { return m_barcode->alignment(); }
+    void setAlignment(TextAlignment value);
     TBarcodeStyle style() const { return m_barcode->style(); }
     void setStyle(TBarcodeStyle value);
     TBarcodeRotation rotation() const { return m_barcode->rotation(); }

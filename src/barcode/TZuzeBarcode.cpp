@@ -57,7 +57,7 @@ void TZuzeBarcode::assign(T &member, const T &value)
     changed();
 }
 
-void TZuzeBarcode::setAlignment(TAlignment alignment)
+void TZuzeBarcode::setAlignment(TextAlignment alignment)
 {
     assign(m_alignment, alignment);
 }

@@ -3,6 +3,7 @@
 #include "barcode/BarcodeEncoder.h"
 #include "barcode/BarcodeEnums.h"
 #include "barcode/BarcodeMetrics.h"
+#include "engine/ReportEnums.h"
 
 #include <QColor>
 #include <QFont>
@@ -33,8 +34,9 @@ public:
     TZuzeBarcode &operator=(const TZuzeBarcode &) = delete;
 
     // Setters store and call onChange only when the value differs (setFont always calls).
-    TAlignment alignment() const { return m_alignment; }
-    void setAlignment(TAlignment alignment);
+    // Placement of the human-readable text of the styles other than EAN/UPC.
+    TextAlignment alignment() const { return m_alignment; }
+    void setAlignment(TextAlignment alignment);
     TBarcodeStyle style() const { return m_encoder.style(); }
     void setStyle(TBarcodeStyle style);
     TBarcodeRotation rotation() const { return m_rotation; }
@@ -102,7 +104,7 @@ private:
     QSize naturalSize(const QSize &pixelsPerInch);
     QImage screenImage(const QSize &size) const;
 
-    TAlignment m_alignment = taCenter;
+    TextAlignment m_alignment = TextAlignment::taCenter;
     TBarcodeRotation m_rotation = br0;
     QString m_text;
     QString m_addOn;

@@ -186,7 +186,7 @@ void Connection::createTable(const QString &name, const QList<FieldDef> &fields,
 QString Connection::checkedStatement(const QString &sql) const
 {
     QString problem;
-    const QString statement = SqlScanner::singleStatement(sql, dialect(), &problem);
+    QString statement = SqlScanner::singleStatement(sql, dialect(), &problem);
     if (statement.isEmpty())
         throw DbeError(QStringLiteral("Comando SQL inválido no banco de dados %1: %2.")
                            .arg(databaseLabel(), problem));

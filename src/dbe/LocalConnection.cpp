@@ -87,7 +87,7 @@ QString LocalConnection::ensureLoaded(const TableFile &table)
 QString LocalConnection::prepareStatement(const QString &sql)
 {
     const QMap<QString, TableFile> tables = scanTables();
-    const QString statement = SqlScanner::replaceFileNames(
+    QString statement = SqlScanner::replaceFileNames(
         sql, extension, [&](const QString &name) { return tables.contains(name.toLower()); });
     // Names are a guess at the tables (a column may share a table's name), so a file that
     // fails to load only matters if the statement then misses its table.

@@ -29,7 +29,7 @@ QString existingFile(const Alias &alias)
 
 } // namespace
 
-SqliteConnection::SqliteConnection(Alias alias) : SqliteConnection(alias, existingFile(alias)) {}
+SqliteConnection::SqliteConnection(const Alias &alias) : SqliteConnection(alias, existingFile(alias)) {}
 
 SqliteConnection::SqliteConnection(Alias alias, QString file)
     : Connection(std::move(alias)), m_file(std::move(file))

@@ -12,7 +12,7 @@ class SqliteConnection : public Connection
 {
 public:
     // Throws DbeError when the file does not exist.
-    explicit SqliteConnection(Alias alias);
+    explicit SqliteConnection(const Alias &alias);
 
     // The kind a declared column type stands for; sets `size` from "VARCHAR(n)".
     static std::optional<FieldKind> kindFromDeclaredType(const QString &declared, int *size);

@@ -255,7 +255,7 @@ QString TVQReport::uniqueComponentName(const QString &className) const
 {
     const QString base = className.startsWith(u'T') ? className.mid(1) : className;
     for (int n = 1;; ++n) {
-        const QString candidate = base + QString::number(n);
+        QString candidate = base + QString::number(n);
         if (!findComponent(candidate))
             return candidate;
     }

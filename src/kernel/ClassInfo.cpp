@@ -2,6 +2,8 @@
 
 #include "kernel/Component.h"
 
+#include <algorithm>
+
 namespace vq {
 
 ClassInfo::ClassInfo(QString className, const ClassInfo *parent, Factory factory,
@@ -11,15 +13,11 @@ ClassInfo::ClassInfo(QString className, const ClassInfo *parent, Factory factory
     if (m_parent)
         m_properties = m_parent->properties();
     for (PropertyInfo &p : ownProperties) {
-        bool replaced = false;
-        for (PropertyInfo &inherited : m_properties) {
-            if (inherited.name == p.name) {
-                inherited = std::move(p);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
+        const auto sameName = [&p](const PropertyInfo &i) { return i.name == p.name; };
+        const auto inherited = std::find_if(m_properties.begin(), m_properties.end(), sameName);
+        if (inherited != m_properties.end())
+            *inherited = std::move(p);
+        else
             m_properties.append(std::move(p));
     }
 }

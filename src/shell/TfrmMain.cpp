@@ -156,7 +156,7 @@ QAction *TfrmMain::action(const QString &name) const
 void TfrmMain::setCommandHandler(const QString &name, std::function<void()> handler)
 {
     Q_ASSERT(m_actions.contains(name));
-    m_handlers.insert(name, std::move(handler));
+    m_handlers.emplace(name, std::move(handler));
 }
 
 void TfrmMain::resetPalette()

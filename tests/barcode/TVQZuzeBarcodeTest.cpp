@@ -156,7 +156,7 @@ TEST_F(BarcodeElementTest, RecordHoldsTheBarcodeEntriesInOrderWithDefaultsLeftOu
           "Font.Style = []", "BarWidthMM = 0.2", "Color = clWhite"}},
         {"every setting changed; a named dataset is still never written",
          [](TVQZuzeBarcode &e, Component &dataSet) {
-             e.setAlignment(taLeftJustify);
+             e.setAlignment(TextAlignment::taLeftJustify);
              e.setStyle(bsEAN13);
              e.setRotation(br90);
              e.setAddOn("12");
@@ -213,7 +213,7 @@ TEST_F(BarcodeElementTest, RecordHoldsTheBarcodeEntriesInOrderWithDefaultsLeftOu
 TEST_F(BarcodeElementTest, SavedAndLoadedReportKeepsEveryPropertyAndItsBytes)
 {
     element->setBounds(16, 8, 320, 120);
-    element->setAlignment(taRightJustify);
+    element->setAlignment(TextAlignment::taRightJustify);
     element->setStyle(bsEAN13);
     element->setRotation(br180);
     element->setAddOn("52399");

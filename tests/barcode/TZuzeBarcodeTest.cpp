@@ -90,7 +90,7 @@ TEST(TZuzeBarcode, DefaultsAndNotifications)
 {
     TZuzeBarcode barcode;
     EXPECT_EQ(barcode.style(), bsCode39);
-    EXPECT_EQ(barcode.alignment(), taCenter);
+    EXPECT_EQ(barcode.alignment(), vq::TextAlignment::taCenter);
     EXPECT_EQ(barcode.rotation(), br0);
     EXPECT_EQ(barcode.options(), boShowText | boCheckCRC);
     EXPECT_EQ(barcode.heightMM(), 20.0);
@@ -370,9 +370,9 @@ TEST_F(BarcodeFixture, InterleavedDigitsAlternateBarsAndSpaces)
 TEST_F(BarcodeFixture, AlignmentPlacesTheText)
 {
     barcode.setText(QStringLiteral("A1"));
-    barcode.setAlignment(taLeftJustify);
+    barcode.setAlignment(vq::TextAlignment::taLeftJustify);
     const QRect left = boundsOf(barcode.renderBitmap(), isText);
-    barcode.setAlignment(taRightJustify);
+    barcode.setAlignment(vq::TextAlignment::taRightJustify);
     const QImage bitmap = barcode.renderBitmap();
     const QRect right = boundsOf(bitmap, isText);
     const QRect bars = boundsOf(bitmap, isBar);

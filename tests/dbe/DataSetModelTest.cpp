@@ -5,9 +5,18 @@
 #include "dbe/Field.h"
 #include "dbe/Query.h"
 
+#include <QAbstractItemModelTester>
+
 using namespace vq::dbe;
 
 using DataSetModelTest = DbeTest;
+
+namespace {
+// Qt's own consistency checks on every change the model announces; a broken rule aborts the
+// test program with the rule's message.
+using Tester = QAbstractItemModelTester;
+constexpr auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+} // namespace
 
 TEST_F(DataSetModelTest, ShowsRecordsInBatchesWithoutMovingTheDataset)
 {
@@ -20,6 +29,9 @@ TEST_F(DataSetModelTest, ShowsRecordsInBatchesWithoutMovingTheDataset)
     q.next();
     const QVariant current = q.field(0)->value();
 
+    // No tester here: Qt 6.4's calls fetchMore() from inside its own reset handler and then
+    // takes the rows it asked for as a change made during the reset, for any model that still
+    // has rows to fetch. The tests below, whose records fit one batch, run under it.
     DataSetModel model;
     model.setDataSet(&q);
     EXPECT_EQ(model.columnCount(), 4);
@@ -45,6 +57,7 @@ TEST_F(DataSetModelTest, FollowsFilterCloseAndDestruction)
     q->setDatabaseName("ReportDemo");
     q->setSqlText("SELECT NOME, ESTADO FROM CLIENTES");
     DataSetModel model;
+    Tester tester(&model, fatal);
     model.setDataSet(q.get());
     EXPECT_EQ(model.rowCount(), 0); // closed
     q->open();
@@ -66,6 +79,7 @@ TEST_F(DataSetModelTest, AliasListHasTheThreeFields)
 {
     addAlias("Outro", "/srv/dados", "sqlite");
     AliasListModel model;
+    Tester tester(&model, fatal);
     model.reload();
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "PHYNAME");

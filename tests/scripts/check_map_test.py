@@ -74,6 +74,14 @@ class FixtureTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
                 self.assertIn(expected, result.stdout)
 
+    def test_a_pattern_entry_covers_the_libraries_it_matches(self):
+        with open(self.map, "w", encoding="utf-8") as f:
+            f.write("fx_low  src/low  core : Qt6::Core Qt6::Gui\n"
+                    "fx_h*   src/hi*  ui   : fx_l* Qt6::Core Qt6::Gui Qt6::Widgets\n")
+        configure(self.source, self.build)
+        result = run_check(self.source, self.build, self.map)
+        self.assertEqual(result.returncode, 0, result.stdout)
+
     def test_an_allowance_admits_exactly_its_link(self):
         with open(self.map, "a", encoding="utf-8") as f:
             f.write("allow fx_low -> Qt6::Widgets temporary\n")

@@ -9,7 +9,7 @@ fi
 unset QT_QPA_PLATFORM
 # xdotool matches window names as regular expressions in the locale's encoding: "Informação"
 # is found only in a UTF-8 locale, which a bare environment (env -i) does not give.
-export LC_ALL=C.UTF-8
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 work=$(mktemp -d)
