@@ -13,6 +13,11 @@ if [ -z "$tidy" ]; then
   exit 2
 fi
 if [ "${2:-}" = --changed ]; then
+  if ! git rev-parse -q --verify "${3:?REV}^{commit}" >/dev/null; then
+    # A shallow clone has no earlier commit to compare with.
+    echo "check-tidy: $3 is not in this clone; nothing to compare with, nothing checked" >&2
+    exit 0
+  fi
   mapfile -t changed < <(git diff --name-only --diff-filter=d "${3:?REV}" -- 'src/*.cpp' 'src/*.h')
   files=()
   for f in "${changed[@]}"; do
