@@ -31,6 +31,10 @@ public:
     void loaded() override;
     void notification(Component *component, Operation operation) override;
 
+    // The chart as vector items, drawn by the registered chart drawer at the element's
+    // resolution, then the frame; without a drawer only the frame prints.
+    void print(PrintContext &context) override;
+
 protected:
     void pixelBoundsChanged() override;
 

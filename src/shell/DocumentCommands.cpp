@@ -1,5 +1,8 @@
 #include "shell/DocumentCommands.h"
 
+#include "data/TOpenDatabaseDlg.h"
+#include "dbe/Query.h"
+#include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/ClassRegistry.h"
@@ -79,11 +82,31 @@ QMdiSubWindow *DocumentCommands::addDocument(std::unique_ptr<TfrmDoc> document)
 
 void DocumentCommands::newDocument()
 {
-    // The database connection dialog chooses the data once it exists; until then a new
-    // report starts without data. It is the user's own report either way, so unlocking its
-    // elements needs no administrator.
-    addDocument(std::make_unique<TfrmDoc>(*this));
+    QMdiSubWindow *window = addDocument(std::make_unique<TfrmDoc>(*this));
+    auto *doc = qobject_cast<TfrmDoc *>(window->widget());
+    TOpenDatabaseDlg *dialog = m_frame.windows().openDatabaseDlg;
+    if (!dialog) {
+        m_frame.runState().lastWasNew = true;
+        return;
+    }
+    std::unique_ptr<dbe::Query> query;
+    bool connected = false;
+    try {
+        connected = dialog->execute(query);
+    } catch (...) {
+        delete window;
+        throw;
+    }
+    // A cancelled New leaves no window; its document number stays used.
+    if (!connected) {
+        delete window;
+        return;
+    }
+    // The user's own report: unlocking its elements needs no administrator.
     m_frame.runState().lastWasNew = true;
+    const QString sql = query->sqlText();
+    doc->setDataSet(std::move(query));
+    doc->sqlPage()->setSqlText(sql);
 }
 
 void DocumentCommands::openDocument()

@@ -27,6 +27,9 @@ public:
     // Shows a document window in the frame's document area and activates it.
     QMdiSubWindow *addDocument(std::unique_ptr<TfrmDoc> document);
 
+    // A new document with the data chosen in the database connection dialog; none when the
+    // dialog or the SQL builder is cancelled. A frame whose long-lived windows were never
+    // created (tests of other commands) gets a document without data.
     void newDocument();
     void openDocument();
     void openDocumentFile(const QString &fileName);

@@ -15,6 +15,7 @@ class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QUrl;
 
 namespace vq {
 
@@ -81,6 +82,9 @@ public:
     ZoomControl *zoomControl() const { return m_zoom; }
 
     RuleContext ruleContext() const;
+    // How the help file and web addresses are opened: the desktop's opener unless replaced
+    // (tests record instead).
+    void setUrlOpener(std::function<bool(const QUrl &)> open) { m_openUrl = std::move(open); }
     // Evaluates every update rule; runs whenever the application becomes idle.
     void updateCommands();
 
@@ -114,6 +118,7 @@ private:
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
+    std::function<bool(const QUrl &)> m_openUrl;
 };
 
 } // namespace vq

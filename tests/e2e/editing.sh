@@ -18,7 +18,7 @@ palette_text=(96 113)
 source "$(dirname "$0")/lib/surface.bash"
 
 start_configured
-xdotool key ctrl+n; sleep 1.5
+new_demo_document
 
 xdotool mousemove "${palette_text[@]}" click 1
 sleep 0.3
