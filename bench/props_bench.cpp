@@ -11,8 +11,8 @@
 #include "shell/DocumentCommands.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmProps.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "widgets/TPropertyInspector.h"
 
 #include <QApplication>

@@ -32,7 +32,7 @@ const ClassInfo &TVQChart::staticClassInfo()
 
 void TVQChart::setChart(TVQDBChart *chart)
 {
-    if (m_chart.set(this, chart))
+    if (m_chart.set(chart))
         invalidate();
 }
 
@@ -78,13 +78,6 @@ void TVQChart::pixelBoundsChanged()
 {
     if (!isLoading())
         fitChart();
-}
-
-void TVQChart::notification(Component *component, Operation operation)
-{
-    TVQPrintable::notification(component, operation);
-    if (operation == Operation::Remove && m_chart.forget(component))
-        invalidate();
 }
 
 void TVQChart::print(PrintContext &context)

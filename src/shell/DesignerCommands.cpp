@@ -15,8 +15,8 @@
 #include "shell/TAutoriza.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmProps.h"
-#include "sqlbuilder/TSQBEngineDBE.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
+#include "sqlbuilder/model/TSQBEngineDBE.h"
 
 namespace vq {
 

@@ -174,6 +174,11 @@ bool DocumentCommands::saveDocumentAs(TfrmDoc &document)
     return true;
 }
 
+const ElementEditors *DocumentCommands::elementEditors()
+{
+    return &m_frame.elementEditors();
+}
+
 void DocumentCommands::syncZoomCombo(bool clear)
 {
     QComboBox *box = m_frame.zoomBox();

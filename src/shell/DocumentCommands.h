@@ -50,6 +50,7 @@ public:
     void documentElementsChanged(TfrmDoc &document) override;
     void documentElementRemoved(TfrmDoc &document, Component *element) override;
     void documentDestroyed(TfrmDoc &document) override;
+    const ElementEditors *elementEditors() override;
 
 private:
     // The property window while it shows `document`, else nullptr.

@@ -3,6 +3,8 @@
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
 #include "dbe/Session.h"
+#include "document/TdlgFields.h"
+#include "document/TdlgLinesEditor.h"
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
@@ -117,8 +119,12 @@ void TfrmMain::createLongLivedWindows()
         return new PlaceholderDialog(QString::fromLatin1(className), QString::fromUtf8(caption),
                                      this);
     };
-    m_windows.dlgLinesEditor = placeholder("TdlgLinesEditor", "Editor");
-    m_windows.dlgFields = placeholder("TdlgFields", "Campos de Dados");
+    // The field chooser comes first: the lines editor inserts field names through it.
+    m_windows.dlgFields = new TdlgFields(this);
+    m_windows.dlgLinesEditor = new TdlgLinesEditor(*m_windows.dlgFields, this);
+    m_editors.fields = m_windows.dlgFields;
+    m_editors.linesEditor = m_windows.dlgLinesEditor;
+    m_editors.dialogs = &m_dialogs;
     m_windows.dlgReportProps = new TdlgReportProps(m_messages, m_dialogs, this);
     m_windows.openDatabaseDlg = new TOpenDatabaseDlg(
         m_state.sqlDatabaseName, m_messages, m_dialogs, m_state.programDir,

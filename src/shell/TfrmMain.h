@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ElementEditors.h"
 #include "shell/LongLivedWindows.h"
 #include "shell/RuleContext.h"
 #include "shell/RunState.h"
@@ -47,6 +48,9 @@ public:
     // Creates the long-lived windows once each, in order, and shows the property window.
     void createLongLivedWindows();
     const LongLivedWindows &windows() const { return m_windows; }
+    // The long-lived editors the documents open on double click and Enter; the chart edit is
+    // connected here once the chart editor exists.
+    ElementEditors &elementEditors() { return m_editors; }
 
     RunState &runState() { return m_state; }
     Messages &messages() { return m_messages; }
@@ -107,6 +111,7 @@ private:
     Dialogs &m_dialogs;
     RunState m_state;
     LongLivedWindows m_windows;
+    ElementEditors m_editors;
     QHash<QString, QAction *> m_actions;
     QHash<QString, std::function<void()>> m_handlers;
     QHash<QString, QAction *> m_menuAliases;

@@ -7,8 +7,8 @@
 #include "engine/TVQLabel.h"
 #include "shell/DocumentCommands.h"
 #include "shell/TfrmMain.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 
 #include <QAction>
 #include <QCoreApplication>

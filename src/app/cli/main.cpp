@@ -4,9 +4,9 @@
 #include "app/cli/RenderCommand.h"
 #include "barcode/BarcodeCommand.h"
 #include "dbe/CliCommands.h"
-#include "document/ReportFileCommands.h"
 #include "engine/EvalCommand.h"
-#include "sqlbuilder/SqbCliCommand.h"
+#include "reportfile/ReportFileCommands.h"
+#include "sqlbuilder/model/SqbCliCommand.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
