@@ -122,6 +122,7 @@ void TfrmMain::createLongLivedWindows()
     // The field chooser comes first: the lines editor inserts field names through it.
     m_windows.dlgFields = new TdlgFields(this);
     m_windows.dlgLinesEditor = new TdlgLinesEditor(*m_windows.dlgFields, this);
+    m_windows.frmProps->setLinesEditor(m_windows.dlgLinesEditor);
     m_editors.fields = m_windows.dlgFields;
     m_editors.linesEditor = m_windows.dlgLinesEditor;
     m_editors.dialogs = &m_dialogs;

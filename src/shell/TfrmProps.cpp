@@ -2,6 +2,7 @@
 
 #include "dbe/DataSet.h"
 #include "designer/TDesigner.h"
+#include "document/TdlgLinesEditor.h"
 #include "document/TfrmDoc.h"
 #include "engine/TNotifyReport.h"
 #include "shell/PropertyCategoryTable.h"
@@ -108,6 +109,19 @@ void TfrmProps::installGridHooks()
                             "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.ico;*.emf;*.wmf|"
                             "Todos os arquivos (*.*)|*.*");
         return m_dialogs.openFile(request);
+    };
+}
+
+void TfrmProps::setLinesEditor(TdlgLinesEditor *editor)
+{
+    if (!editor)
+        return;
+    m_grid->dialogs().editLines = [this, editor](const QString &, const QStringList &lines)
+        -> std::optional<QStringList> {
+        QStringList edited = lines;
+        if (!editor->execute(edited, m_document ? m_document->dataSet() : nullptr))
+            return std::nullopt;
+        return edited;
     };
 }
 

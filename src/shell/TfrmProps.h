@@ -14,6 +14,7 @@ class Messages;
 class ObjectComboBox;
 class TKorvaLabel;
 class TPropertyInspector;
+class TdlgLinesEditor;
 
 // The property window: one for the whole run, staying on top of the frame, with the
 // "Object Inspector" strip on its left edge, the element list on top and the property grid
@@ -43,6 +44,9 @@ public:
     void showSelection(const QList<Component *> &selected);
     // The grid re-reads its values (elements changed behind its back).
     void refresh();
+    // String lists and texts are edited in the program's lines editor (not owned), with the
+    // document's dataset for its field names.
+    void setLinesEditor(TdlgLinesEditor *editor);
 
     TKorvaLabel *captionStrip() const { return m_strip; }
     ObjectComboBox *objectList() const { return m_objectList; }

@@ -96,15 +96,6 @@ void PropertyInspectorModel::setObjects(const QList<Persistent *> &objects)
     endResetModel();
 }
 
-void PropertyInspectorModel::removeObject(Persistent *object)
-{
-    if (!m_objects.contains(object))
-        return;
-    QList<Persistent *> rest = m_objects;
-    rest.removeAll(object);
-    setObjects(rest);
-}
-
 void PropertyInspectorModel::build()
 {
     m_root.children.clear();

@@ -31,8 +31,6 @@ public:
     // before it is freed). A single component also gets a Name row.
     void setObjects(const QList<Persistent *> &objects);
     const QList<Persistent *> &objects() const { return m_objects; }
-    // Drops one object, as setObjects without it.
-    void removeObject(Persistent *object);
     // Re-reads every shown value; the rows stay.
     void refresh();
 

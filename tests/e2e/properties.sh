@@ -3,6 +3,7 @@
 # text from the palette, its Caption and Font.Size changed in the grid (found by typing their
 # names, edited with Enter), the surface redraws it larger, Save as writes it, and the file
 # reopened shows the text at the same size. vortiq-cli (beside $1) reads the saved values.
+# The report is made with New on the demo data.
 set -euo pipefail
 
 # shellcheck source=tests/e2e/lib/session.bash
@@ -54,7 +55,7 @@ file_dialog() {
 
 start_configured
 props=$(xdotool search --onlyvisible --name "^Propriedades$" | head -1) || fail "no property window"
-xdotool key ctrl+n; sleep 1.5
+new_demo_document
 xdotool mousemove "${palette_text[@]}" click 1
 sleep 0.3
 drag 64 224 144 256

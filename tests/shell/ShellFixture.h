@@ -30,10 +30,12 @@ protected:
         m_frame.createLongLivedWindows();
     }
 
+    // A new, empty document window, shown and active (New without its connection dialog).
     vq::TfrmDoc *newDocument()
     {
-        m_frame.documentCommands()->newDocument();
-        return m_frame.documentCommands()->activeDocument();
+        vq::DocumentCommands *documents = m_frame.documentCommands();
+        documents->addDocument(std::make_unique<vq::TfrmDoc>(*documents));
+        return documents->activeDocument();
     }
 
     static vq::TVQLabel *addLabel(vq::TfrmDoc *doc, QRect bounds)
