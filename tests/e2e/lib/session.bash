@@ -8,6 +8,9 @@ if [ -z "${VORTIQ_E2E_DISPLAY_READY:-}" ]; then
 fi
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# UTF-8 whatever the caller's environment: xdotool matches window names such as "Informação"
+# only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 prog=$work/prog
