@@ -66,7 +66,7 @@ public:
     const QString &dataField() const { return m_dataField; }
     void setDataField(const QString &value) { m_dataField = value; }
     Component *dataSet() const { return m_dataSet.get(); }
-    void setDataSet(Component *dataSet) { m_dataSet.set(this, dataSet); }
+    void setDataSet(Component *dataSet) { m_dataSet.set(dataSet); }
 
     // Natural size of the symbol at the screen's resolution for the last text the barcode
     // was given (the sample until a paint or print gives another); width 0 with the full
@@ -87,12 +87,16 @@ public:
     // (no dataset, a closed one, or an empty DataField) or the value cannot be encoded.
     // Throws DbeError when the dataset has no field named DataField.
     void print(QPainter &painter, const QRect &deviceRect);
+    // In a report run: checks that DataField names a field of an open dataset (else throws
+    // VortiqError naming the element and the field), then prints each record's symbol as
+    // vector bars filling the element's rectangle, drawn as on a 600 dots per inch printer.
+    void beginPrint(PrintSetup &setup) override;
+    void print(PrintContext &context) override;
     // The element's printed rectangle on a device: its Size values (tenths of a millimetre)
     // moved by `offsetTenths` (the band's place on the page), each edge converted to the
     // device's pixels.
     QRect printRect(const QPaintDevice &device, QPointF offsetTenths = {}) const;
 
-    void notification(Component *component, Operation operation) override;
     void loaded() override;
 
 private:

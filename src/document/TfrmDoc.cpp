@@ -9,12 +9,12 @@
 #include "document/DocumentHost.h"
 #include "document/DocumentRunState.h"
 #include "document/FilterPage.h"
-#include "document/ReportFile.h"
 #include "document/SqlPage.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQDBImage.h"
 #include "engine/TVQDBText.h"
 #include "kernel/VortiqError.h"
+#include "reportfile/ReportFile.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
 
@@ -170,6 +170,7 @@ void TfrmDoc::setDataSet(std::unique_ptr<dbe::DataSet> dataSet)
     m_filterPage->setFieldNames(m_dataSet && m_dataSet->isActive() ? m_dataSet->fieldNames()
                                                                    : QStringList());
     m_sqlPage->showDataSet(m_dataSet.get());
+    m_host.documentDataChanged(*this, m_dataSet.get());
 }
 
 void TfrmDoc::bindElement(Component *component)
@@ -216,6 +217,7 @@ void TfrmDoc::runSql()
     query->setSqlText(m_sqlPage->sqlText());
     query->open();
     m_filterPage->setFieldNames(query->fieldNames());
+    m_host.documentDataChanged(*this, query);
 }
 
 void TfrmDoc::formActivate()

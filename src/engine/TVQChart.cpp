@@ -1,7 +1,12 @@
 #include "engine/TVQChart.h"
 
+#include "engine/ChartDrawer.h"
+#include "engine/PrintContext.h"
 #include "engine/TVQDBChart.h"
 #include "engine/TVQReport.h"
+#include "engine/page/PageRecorder.h"
+
+#include <QPainter>
 
 namespace vq {
 
@@ -27,7 +32,7 @@ const ClassInfo &TVQChart::staticClassInfo()
 
 void TVQChart::setChart(TVQDBChart *chart)
 {
-    if (m_chart.set(this, chart))
+    if (m_chart.set(chart))
         invalidate();
 }
 
@@ -75,11 +80,16 @@ void TVQChart::pixelBoundsChanged()
         fitChart();
 }
 
-void TVQChart::notification(Component *component, Operation operation)
+void TVQChart::print(PrintContext &context)
 {
-    TVQPrintable::notification(component, operation);
-    if (operation == Operation::Remove && m_chart.forget(component))
-        invalidate();
+    const QRectF rect = pageRect(context);
+    if (const ChartDrawer &draw = chartDrawer(); draw && chart()) {
+        PageRecorder recorder(context.page(), rect, pixelsPerInch());
+        QPainter painter(&recorder);
+        draw(*this, painter, QRectF(0, 0, recorder.width(), recorder.height()));
+    }
+    constFrame()->print(context.page(), rect, printScale());
+    context.extendTo(rect.bottom());
 }
 
 } // namespace vq

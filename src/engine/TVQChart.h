@@ -29,7 +29,10 @@ public:
 
     void setParentControl(Control *parent) override;
     void loaded() override;
-    void notification(Component *component, Operation operation) override;
+
+    // The chart as vector items, drawn by the registered chart drawer at the element's
+    // resolution, then the frame; without a drawer only the frame prints.
+    void print(PrintContext &context) override;
 
 protected:
     void pixelBoundsChanged() override;
@@ -38,7 +41,7 @@ private:
     void createChart();
     void fitChart();
 
-    ComponentLink<TVQDBChart> m_chart;
+    ComponentLink<TVQDBChart> m_chart{[this] { invalidate(); }};
     ChartPrintMethod m_chartPrintMethod = ChartPrintMethod::cpmMetafile;
 };
 

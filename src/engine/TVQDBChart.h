@@ -97,14 +97,13 @@ public:
     bool parentShowHint() const { return m_parentShowHint; }
     void setParentShowHint(bool value) { m_parentShowHint = value; }
     Component *popupMenu() const { return m_popupMenu.get(); }
-    void setPopupMenu(Component *value) { m_popupMenu.set(this, value); }
+    void setPopupMenu(Component *value) { m_popupMenu.set(value); }
     bool showHint() const { return m_showHint; }
     // Setting it stops taking it from the parent.
     void setShowHint(bool value);
     EventHandlers &eventHandlers() { return m_events; }
     const EventHandlers &eventHandlers() const { return m_events; }
 
-    void notification(Component *component, Operation operation) override;
     // Renders through Qt Charts when the process has a widget application (Qt Charts needs
     // one); otherwise, and on the surface as a fallback, the title on the background.
     void paint(QPainter &painter) const override;

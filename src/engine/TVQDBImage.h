@@ -31,7 +31,12 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool value);
 
-    void notification(Component *component, Operation operation) override;
+    // Finds DataField like a data text (a missing field throws VortiqError naming both);
+    // prints the field's picture placed as an image would, nothing for an empty field or
+    // bytes that are no picture.
+    void beginPrint(PrintSetup &setup) override;
+    void print(PrintContext &context) override;
+    void endPrint() override;
 
 protected:
     void paintContent(QPainter &painter) const override;
@@ -39,8 +44,9 @@ protected:
 private:
     bool m_center = true;
     QString m_dataField;
-    ComponentLink<dbe::DataSet> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet{[this] { invalidate(); }};
     bool m_stretch = false;
+    int m_printField = -1; // the field's index while a run prints
 };
 
 } // namespace vq

@@ -35,7 +35,10 @@ const ClassInfo &Font::staticClassInfo()
              .withEnum(fontPitchEnum())
              .withDefault(int(FontPitch::fpDefault)),
          published(QStringLiteral("Style"), PropertyKind::Set, &Font::style, &Font::setStyle)
-             .withEnum(fontStyleEnum())});
+             .withEnum(fontStyleEnum()),
+         // Points, for people editing fonts; files keep only Height.
+         published(QStringLiteral("Size"), PropertyKind::Integer, &Font::size, &Font::setSize)
+             .notStored()});
     return info;
 }
 
@@ -91,6 +94,25 @@ QFont Font::toQFont(int devicePixelsPerInch) const
     if (m_pitch == FontPitch::fpFixed)
         f.setFixedPitch(true);
     return f;
+}
+
+void Font::assignQFont(const QFont &font)
+{
+    setName(font.family());
+    if (font.pointSizeF() > 0)
+        setSize(int(std::lround(font.pointSizeF())));
+    else if (font.pixelSize() > 0)
+        setHeight(-int(std::lround(double(font.pixelSize()) * m_pixelsPerInch / 96.0)));
+    int style = 0;
+    if (font.bold())
+        style |= fsBold;
+    if (font.italic())
+        style |= fsItalic;
+    if (font.underline())
+        style |= fsUnderline;
+    if (font.strikeOut())
+        style |= fsStrikeOut;
+    setStyle(style);
 }
 
 } // namespace vq

@@ -1,17 +1,22 @@
 #include "shell/DesignerCommands.h"
 
+#include "data/TdlgReportProps.h"
+#include "data/TdlgData.h"
+#include "dbe/DataSet.h"
 #include "designer/DesignTypes.h"
 #include "designer/TDesigner.h"
+#include "document/ChangeData.h"
 #include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/Control.h"
 #include "shell/CommandSpec.h"
 #include "shell/DocumentCommands.h"
-#include "shell/PlaceholderDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TfrmMain.h"
-#include "sqlbuilder/TSQBEngineDBE.h"
+#include "shell/TfrmProps.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
+#include "sqlbuilder/model/TSQBEngineDBE.h"
 
 namespace vq {
 
@@ -81,6 +86,7 @@ DesignerCommands::DesignerCommands(TfrmMain &frame, DocumentCommands &documents)
     onDocument(u"actEnableAll"_s, &DesignerCommands::enableAll);
     onDocument(u"actRepProps"_s, &DesignerCommands::reportProperties);
     onDocument(u"acSQL"_s, &DesignerCommands::buildSql);
+    onDocument(u"actChangeData"_s, &DesignerCommands::changeData);
 }
 
 DesignerCommands::~DesignerCommands() = default;
@@ -99,7 +105,7 @@ bool DesignerCommands::protectionAllowsUnlock()
     if (!state.isProtectionActive() || state.lastWasNew)
         return true;
     state.protectionGranted = false;
-    if (PlaceholderDialog *dialog = m_frame.windows().autoriza)
+    if (TAutoriza *dialog = m_frame.windows().autoriza)
         dialog->execute();
     return state.protectionGranted;
 }
@@ -124,7 +130,7 @@ void DesignerCommands::toggleEnabled(TfrmDoc &doc)
     if (!control)
         return;
     control->setEnabled(!control->isEnabled());
-    doc.markModified();
+    changedBehindTheGrid(doc);
 }
 
 void DesignerCommands::enableAll(TfrmDoc &doc)
@@ -132,6 +138,13 @@ void DesignerCommands::enableAll(TfrmDoc &doc)
     for (Component *component : doc.report()->components())
         if (auto *control = dynamic_cast<Control *>(component))
             control->setEnabled(true);
+    changedBehindTheGrid(doc);
+}
+
+void DesignerCommands::changedBehindTheGrid(TfrmDoc &doc)
+{
+    if (TfrmProps *props = m_frame.windows().frmProps; props && props->document() == &doc)
+        props->refresh();
     doc.markModified();
 }
 
@@ -143,9 +156,9 @@ void DesignerCommands::align(TfrmDoc &doc, int tag)
 
 void DesignerCommands::reportProperties(TfrmDoc &doc)
 {
-    PlaceholderDialog *dialog = m_frame.windows().dlgReportProps;
-    if (dialog && dialog->execute())
-        doc.markModified();
+    TdlgReportProps *dialog = m_frame.windows().dlgReportProps;
+    if (dialog && dialog->execute(*doc.report()))
+        changedBehindTheGrid(doc);
 }
 
 TSqlBuilderDialog &DesignerCommands::sqlBuilder()
@@ -164,15 +177,36 @@ TSqlBuilderDialog &DesignerCommands::sqlBuilder()
     return *m_sqlBuilder;
 }
 
-void DesignerCommands::buildSql(TfrmDoc &doc)
+std::optional<QStringList> DesignerCommands::runSqlBuilder(const QString &databaseName)
 {
     TSqlBuilderDialog &builder = sqlBuilder();
-    m_sqlEngine->setDatabaseName(m_frame.runState().sqlDatabaseName);
+    m_sqlEngine->setDatabaseName(databaseName);
     if (!builder.execute(&m_frame))
+        return std::nullopt;
+    return builder.sql();
+}
+
+void DesignerCommands::buildSql(TfrmDoc &doc)
+{
+    const std::optional<QStringList> sql = runSqlBuilder(m_frame.runState().sqlDatabaseName);
+    if (!sql)
         return;
     // The page keeps the new text even when running it fails.
-    doc.sqlPage()->setSqlText(builder.sql().join(QLatin1Char('\n')));
+    doc.sqlPage()->setSqlText(sql->join(QLatin1Char('\n')));
     doc.runSql();
+}
+
+void DesignerCommands::changeData(TfrmDoc &doc)
+{
+    TdlgData *wizard = m_frame.windows().dlgData;
+    std::unique_ptr<dbe::DataSet> dataSet;
+    if (!wizard || !wizard->execute(dataSet, &doc))
+        return;
+    vq::changeData(doc, std::move(dataSet));
+    // The builder works on the report's database from now on, as after Open.
+    m_frame.runState().sqlDatabaseName = doc.dataSet()->databaseName();
+    m_documents.documentElementsChanged(doc);
+    m_documents.documentChanged(doc);
 }
 
 } // namespace vq

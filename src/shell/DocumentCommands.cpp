@@ -1,11 +1,15 @@
 #include "shell/DocumentCommands.h"
 
+#include "data/TOpenDatabaseDlg.h"
+#include "dbe/Query.h"
+#include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/ClassRegistry.h"
 #include "designer/TDesigner.h"
 #include "designer/DesignTypes.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmProps.h"
 #include "widgets/Dialogs.h"
 
 #include <QComboBox>
@@ -78,11 +82,31 @@ QMdiSubWindow *DocumentCommands::addDocument(std::unique_ptr<TfrmDoc> document)
 
 void DocumentCommands::newDocument()
 {
-    // The database connection dialog chooses the data once it exists; until then a new
-    // report starts without data. It is the user's own report either way, so unlocking its
-    // elements needs no administrator.
-    addDocument(std::make_unique<TfrmDoc>(*this));
+    QMdiSubWindow *window = addDocument(std::make_unique<TfrmDoc>(*this));
+    auto *doc = qobject_cast<TfrmDoc *>(window->widget());
+    TOpenDatabaseDlg *dialog = m_frame.windows().openDatabaseDlg;
+    if (!dialog) {
+        m_frame.runState().lastWasNew = true;
+        return;
+    }
+    std::unique_ptr<dbe::Query> query;
+    bool connected = false;
+    try {
+        connected = dialog->execute(query);
+    } catch (...) {
+        delete window;
+        throw;
+    }
+    // A cancelled New leaves no window; its document number stays used.
+    if (!connected) {
+        delete window;
+        return;
+    }
+    // The user's own report: unlocking its elements needs no administrator.
     m_frame.runState().lastWasNew = true;
+    const QString sql = query->sqlText();
+    doc->setDataSet(std::move(query));
+    doc->sqlPage()->setSqlText(sql);
 }
 
 void DocumentCommands::openDocument()
@@ -164,6 +188,49 @@ void DocumentCommands::syncZoomCombo(bool clear)
     }
     if (TfrmDoc *doc = activeDocument())
         box->setCurrentIndex(box->findText(QStringLiteral("%1 %").arg(doc->report()->zoom())));
+}
+
+TfrmProps *DocumentCommands::propertiesShowing(const TfrmDoc &document) const
+{
+    TfrmProps *props = m_frame.windows().frmProps;
+    return props && props->document() == &document ? props : nullptr;
+}
+
+void DocumentCommands::documentActivated(TfrmDoc &document)
+{
+    if (TfrmProps *props = m_frame.windows().frmProps)
+        props->setDocument(&document);
+}
+
+void DocumentCommands::documentSelectionChanged(TfrmDoc &document,
+                                                const QList<Component *> &selected)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->showSelection(selected);
+}
+
+void DocumentCommands::documentChanged(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->refresh();
+}
+
+void DocumentCommands::documentElementsChanged(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->refreshObjectList();
+}
+
+void DocumentCommands::documentElementRemoved(TfrmDoc &document, Component *element)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->removeObject(element);
+}
+
+void DocumentCommands::documentDestroyed(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->setDocument(nullptr);
 }
 
 } // namespace vq

@@ -3,6 +3,11 @@
 namespace vq {
 
 class PlaceholderDialog;
+class TAboutDialog;
+class TAutoriza;
+class TdlgReportProps;
+class TOpenDatabaseDlg;
+class TdlgData;
 class TdlgFields;
 class TdlgLinesEditor;
 class TfrmProps;
@@ -14,11 +19,13 @@ struct LongLivedWindows
     TfrmProps *frmProps = nullptr;
     TdlgLinesEditor *dlgLinesEditor = nullptr;
     TdlgFields *dlgFields = nullptr;
-    PlaceholderDialog *dlgReportProps = nullptr;
-    PlaceholderDialog *openDatabaseDlg = nullptr;
-    PlaceholderDialog *aboutDialog = nullptr;
+    TdlgReportProps *dlgReportProps = nullptr;
+    TOpenDatabaseDlg *openDatabaseDlg = nullptr;
+    TAboutDialog *aboutDialog = nullptr;
     PlaceholderDialog *editChart = nullptr;
-    PlaceholderDialog *autoriza = nullptr;
+    TAutoriza *autoriza = nullptr;
+    // Not one of the start-up windows: created with them so that Change data finds it.
+    TdlgData *dlgData = nullptr;
 };
 
 } // namespace vq

@@ -1,4 +1,8 @@
 #include "shell/TfrmMain.h"
+#include "data/ServerPasswordDialog.h"
+#include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
+#include "dbe/Session.h"
 #include "document/TdlgFields.h"
 #include "document/TdlgLinesEditor.h"
 #include "shell/DesignerCommands.h"
@@ -8,17 +12,25 @@
 #include "shell/ComponentPalette.h"
 #include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
+#include "data/TdlgReportProps.h"
+#include "shell/HelpCommand.h"
+#include "shell/MemoryStatus.h"
 #include "shell/PlaceholderDialog.h"
+#include "shell/TAboutDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TSplash.h"
 #include "shell/TfrmProps.h"
 #include "shell/WindowArranger.h"
+#include "shell/ZoomControl.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
+#include "widgets/TFormStorage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -53,7 +65,8 @@ DocumentView *documentOf(const QMdiSubWindow *window)
 } // namespace
 
 TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_messages(messages), m_dialogs(dialogs)
+    : QMainWindow(parent), m_messages(messages), m_dialogs(dialogs),
+      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vortiq Professional"));
@@ -77,6 +90,7 @@ TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
     setDefaultHandlers();
     m_documents = new DocumentCommands(*this);
     m_designerCommands = new DesignerCommands(*this, *m_documents);
+    m_zoom = new ZoomControl(*this, *m_documents);
     updateCommands();
 
     // Update rules follow the application into every idle moment, modal loops included.
@@ -99,7 +113,7 @@ void TfrmMain::createLongLivedWindows()
 {
     if (m_windows.frmProps)
         return;
-    m_windows.frmProps = new TfrmProps(this);
+    m_windows.frmProps = new TfrmProps(m_messages, m_dialogs, this);
     m_windows.frmProps->show();
     const auto placeholder = [this](const char *className, const char *caption) {
         return new PlaceholderDialog(QString::fromLatin1(className), QString::fromUtf8(caption),
@@ -111,11 +125,27 @@ void TfrmMain::createLongLivedWindows()
     m_editors.fields = m_windows.dlgFields;
     m_editors.linesEditor = m_windows.dlgLinesEditor;
     m_editors.dialogs = &m_dialogs;
-    m_windows.dlgReportProps = placeholder("TdlgReportProps", "Propriedades do Relatório");
-    m_windows.openDatabaseDlg = placeholder("TOpenDatabaseDlg", "Conexão do Banco de Dados");
-    m_windows.aboutDialog = placeholder("TAboutDialog", "SOBRE VORTIQ ");
+    m_windows.dlgReportProps = new TdlgReportProps(m_messages, m_dialogs, this);
+    m_windows.openDatabaseDlg = new TOpenDatabaseDlg(
+        m_state.sqlDatabaseName, m_messages, m_dialogs, m_state.programDir,
+        std::make_unique<TFormStorage>(QStringLiteral("OpenDatabaseDlg")), this);
+    m_windows.openDatabaseDlg->setSqlBuilder(
+        [this](const QString &database) { return m_designerCommands->runSqlBuilder(database); });
+    // The about box describes the machine as it was when the program started.
+    const std::optional<MemoryStatus> memory = readMemoryStatus();
+    m_windows.aboutDialog = new TAboutDialog(memory ? &*memory : nullptr,
+                                             [this](const QUrl &url) { return m_openUrl(url); },
+                                             this);
     m_windows.editChart = placeholder("TEditChart", "Editor Gráfico");
-    m_windows.autoriza = placeholder("TAutoriza", "Proteger Relatório");
+    m_windows.autoriza = new TAutoriza(m_state, m_messages, this);
+    m_windows.dlgData = new TdlgData(m_messages, this);
+    // Server passwords are asked for when needed and never kept beyond the connection.
+    dbe::Session::instance().setPasswordProvider(
+        [frame = QPointer<TfrmMain>(this)](const dbe::Alias &alias) -> std::optional<QString> {
+            if (!frame)
+                return std::nullopt;
+            return ServerPasswordDialog::ask(alias, frame);
+        });
 }
 
 QAction *TfrmMain::action(const QString &name) const
@@ -317,10 +347,15 @@ void TfrmMain::createToolBars()
     m_zoomBox->setCurrentIndex(-1);
     connect(m_zoomBox, &QComboBox::activated, this, &TfrmMain::zoomBoxChanged);
     first->addWidget(m_zoomBox);
+    m_zoomBox->setAccessibleName(QStringLiteral("Zoom"));
     auto *blocker = new ToolTipBlocker(first);
     for (QAction *a : first->actions())
-        if (QWidget *w = first->widgetForAction(a))
+        if (QWidget *w = first->widgetForAction(a)) {
             w->installEventFilter(blocker);
+            // Icon-only buttons are named by their command's caption.
+            if (w->accessibleName().isEmpty() && !a->text().isEmpty())
+                w->setAccessibleName(QString(a->text()).remove(u'&'));
+        }
 
     addToolBarBreak();
     auto *second = addToolBar(u"ToolBar2"_s);
@@ -335,6 +370,9 @@ void TfrmMain::createToolBars()
         else
             second->addAction(m_actions.value(name));
     }
+    for (QAction *a : second->actions())
+        if (QWidget *w = second->widgetForAction(a); w && !a->isSeparator())
+            w->setAccessibleName(a->text());
 }
 
 void TfrmMain::createStatusBar()
@@ -374,7 +412,10 @@ void TfrmMain::setDefaultHandlers()
     });
     setCommandHandler(u"SobreVortiq1"_s, [this] {
         if (m_windows.aboutDialog)
-            m_windows.aboutDialog->execute();
+            m_windows.aboutDialog->exec();
+    });
+    setCommandHandler(u"AjudadoVortiq1"_s, [this] {
+        showHelp(m_state.programDir, m_messages, [this](const QUrl &url) { return m_openUrl(url); });
     });
 }
 
@@ -386,8 +427,7 @@ void TfrmMain::toggleProperties()
 
 void TfrmMain::zoomBoxChanged()
 {
-    if (!activeDocument())
-        m_zoomBox->setCurrentIndex(-1);
+    m_zoom->boxChanged();
 }
 
 } // namespace vq

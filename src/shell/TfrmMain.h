@@ -16,6 +16,7 @@ class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QUrl;
 
 namespace vq {
 
@@ -25,6 +26,7 @@ class DocumentCommands;
 class Dialogs;
 class DocumentView;
 class Messages;
+class ZoomControl;
 struct CommandSpec;
 
 // The frame window: a multiple-document main window with the menus, two toolbars with the
@@ -80,8 +82,13 @@ public:
     DocumentCommands *documentCommands() const { return m_documents; }
     // The editing commands on the active document.
     DesignerCommands *designerCommands() const { return m_designerCommands; }
+    // The zoom box, Zoom to 100 % and Ctrl+wheel.
+    ZoomControl *zoomControl() const { return m_zoom; }
 
     RuleContext ruleContext() const;
+    // How the help file and web addresses are opened: the desktop's opener unless replaced
+    // (tests record instead).
+    void setUrlOpener(std::function<bool(const QUrl &)> open) { m_openUrl = std::move(open); }
     // Evaluates every update rule; runs whenever the application becomes idle.
     void updateCommands();
 
@@ -111,10 +118,12 @@ private:
     ComponentPalette *m_palette = nullptr;
     DocumentCommands *m_documents = nullptr;
     DesignerCommands *m_designerCommands = nullptr;
+    ZoomControl *m_zoom = nullptr;
     QMdiArea *m_documentArea = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
+    std::function<bool(const QUrl &)> m_openUrl;
 };
 
 } // namespace vq

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ScriptedMessages.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentRunState.h"
 #include "document/TfrmDoc.h"
-#include "widgets/ScriptedMessages.h"
 
 #include <QMenu>
 
@@ -40,4 +40,10 @@ public:
     void syncZoomCombo(bool clear) override { calls << (clear ? "zoom clear" : "zoom"); }
     void documentElementsChanged(vq::TfrmDoc &) override { calls << "elements"; }
     void documentDestroyed(vq::TfrmDoc &) override { calls << "destroyed"; }
+    void documentDataChanged(vq::TfrmDoc &, vq::dbe::DataSet *data) override
+    {
+        chartData = data;
+        calls << "data";
+    }
+    vq::dbe::DataSet *chartData = nullptr;
 };

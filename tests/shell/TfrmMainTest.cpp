@@ -1,14 +1,19 @@
 #include "shell/TfrmMain.h"
 
 #include "FakeDocument.h"
+#include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
 #include "document/TdlgFields.h"
 #include "document/TdlgLinesEditor.h"
 #include "shell/PlaceholderDialog.h"
+#include "data/TdlgReportProps.h"
+#include "shell/TAboutDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TfrmProps.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
 #include "widgets/TKorvaLabel.h"
 
 #include <QAction>
@@ -279,23 +284,25 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
     EXPECT_EQ(first.frmProps->captionStrip()->width(), 41);
 
     ASSERT_TRUE(first.dlgLinesEditor && first.dlgFields);
-    EXPECT_EQ(first.dlgLinesEditor->windowTitle(), QStringLiteral("Editor"));
-    EXPECT_EQ(first.dlgFields->windowTitle(), QStringLiteral("Campos de Dados"));
-    EXPECT_FALSE(first.dlgLinesEditor->isVisible() || first.dlgFields->isVisible());
     EXPECT_EQ(m_frame.elementEditors().fields, first.dlgFields);
     EXPECT_EQ(m_frame.elementEditors().linesEditor, first.dlgLinesEditor);
-
-    const vq::PlaceholderDialog *dialogs[] = {first.dlgReportProps, first.openDatabaseDlg,
-                                              first.aboutDialog, first.editChart, first.autoriza};
-    const char *classes[] = {"TdlgReportProps", "TOpenDatabaseDlg", "TAboutDialog", "TEditChart",
-                             "TAutoriza"};
-    for (int i = 0; i < 5; ++i) {
+    const QDialog *dialogs[] = {
+        first.dlgLinesEditor, first.dlgFields,  first.dlgReportProps, first.openDatabaseDlg,
+        first.aboutDialog,    first.editChart, first.autoriza};
+    const char *titles[] = {"Editor",
+                            "Campos de Dados",
+                            "Propriedades do Relatório",
+                            "Conexão do Banco de Dados",
+                            "SOBRE VORTIQ ",
+                            "Editor Gráfico",
+                            "Proteger Relatório"};
+    for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(dialogs[i]);
-        EXPECT_EQ(dialogs[i]->className(), QString::fromLatin1(classes[i]));
+        EXPECT_EQ(dialogs[i]->windowTitle(), QString::fromUtf8(titles[i]));
         EXPECT_FALSE(dialogs[i]->isVisible());
     }
-    EXPECT_EQ(first.aboutDialog->windowTitle(), QStringLiteral("SOBRE VORTIQ "));
-    EXPECT_FALSE(first.autoriza->execute());
+    ASSERT_TRUE(first.dlgData);
+    EXPECT_EQ(first.dlgData->windowTitle(), QStringLiteral("Data for report"));
 }
 
 TEST_F(TfrmMainTest, PropertiesCommandTogglesTheWindowAndFollowsIt)

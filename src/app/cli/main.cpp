@@ -1,11 +1,12 @@
 // vortiq-cli: the command-line companion. Each subcommand's work lives in its module; this
 // file only dispatches.
 #include "app/cli/CliCommand.h"
+#include "app/cli/RenderCommand.h"
 #include "barcode/BarcodeCommand.h"
 #include "dbe/CliCommands.h"
-#include "document/ReportFileCommands.h"
 #include "engine/EvalCommand.h"
-#include "sqlbuilder/SqbCliCommand.h"
+#include "reportfile/ReportFileCommands.h"
+#include "sqlbuilder/model/SqbCliCommand.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -37,6 +38,7 @@ const Command commands[] = {
     {"sqlbuilder", "sqlbuilder MODEL.qb", vq::sqlBuilderCommand},
     {"dump", "dump FILE.rpt", vq::dumpReportCommand},
     {"build", "build FILE.txt -o FILE.rpt", vq::buildReportCommand},
+    {"render", "render FILE.rpt -o OUT.pdf [--pages A-B] [--database NAME]", vq::renderCommand},
     {nullptr, nullptr, nullptr},
 };
 
