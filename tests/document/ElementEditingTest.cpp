@@ -24,7 +24,7 @@
 #include "engine/TVQMemo.h"
 #include "engine/TVQShape.h"
 #include "engine/TVQSysData.h"
-#include "widgets/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
