@@ -4,6 +4,7 @@
 #include "document/TdlgFields.h"
 #include "document/TdlgLinesEditor.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -202,4 +203,20 @@ TEST(TdlgLinesEditor, InsertIsDisabledWithoutADataSetAndCancelledChoiceInsertsNo
     editor.prepareText("", gone.get());
     gone.reset();
     EXPECT_EQ(editor.dataSet(), nullptr);
+}
+
+TEST(ElementDialogs, EveryControlHasAnAccessibleName)
+{
+    TdlgFields fields;
+    TdlgLinesEditor editor(fields);
+    for (QDialog *dialog : {static_cast<QDialog *>(&fields), static_cast<QDialog *>(&editor)}) {
+        for (QWidget *control : dialog->findChildren<QWidget *>()) {
+            if (!control->focusPolicy() || control->parentWidget() != dialog)
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(accessible);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << control->objectName().toStdString();
+        }
+    }
 }

@@ -11,6 +11,9 @@ unset QT_QPA_PLATFORM
 # is found only in a UTF-8 locale, which a bare environment (env -i) does not give.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# UTF-8 whatever the caller's environment: xdotool matches window names such as "Informação"
+# only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 prog=$work/prog
