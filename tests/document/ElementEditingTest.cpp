@@ -1,5 +1,6 @@
 #include "DemoQuery.h"
 #include "ModalScript.h"
+#include "ScriptedDialogs.h"
 #include "ScriptedHost.h"
 
 #include "barcode/TVQZuzeBarcode.h"
@@ -24,7 +25,6 @@
 #include "engine/TVQMemo.h"
 #include "engine/TVQShape.h"
 #include "engine/TVQSysData.h"
-#include "widgets/ScriptedDialogs.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
