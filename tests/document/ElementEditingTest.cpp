@@ -1,5 +1,6 @@
 #include "DemoQuery.h"
 #include "ModalScript.h"
+#include "ScriptedDialogs.h"
 #include "ScriptedHost.h"
 
 #include "barcode/TVQZuzeBarcode.h"

@@ -30,12 +30,13 @@ protected:
         m_frame.createLongLivedWindows();
     }
 
-    // A new, empty document window, shown and active (New without its connection dialog).
+    // A new document without data, as New makes one, without its modal connection dialog.
     vq::TfrmDoc *newDocument()
     {
-        vq::DocumentCommands *documents = m_frame.documentCommands();
-        documents->addDocument(std::make_unique<vq::TfrmDoc>(*documents));
-        return documents->activeDocument();
+        vq::DocumentCommands &documents = *m_frame.documentCommands();
+        documents.addDocument(std::make_unique<vq::TfrmDoc>(documents));
+        m_frame.runState().lastWasNew = true;
+        return documents.activeDocument();
     }
 
     static vq::TVQLabel *addLabel(vq::TfrmDoc *doc, QRect bounds)

@@ -2,6 +2,8 @@
 # with the real display platform, copies the program under test ($1) into a private directory
 # `prog` inside `work`, and keeps `work` (screenshots included) when the script fails.
 vortiq=$(readlink -f "$1")
+# Window names hold accents ("Informação"): xdotool matches them only in a UTF-8 locale.
+export LANG=C.UTF-8
 if [ -z "${VORTIQ_E2E_DISPLAY_READY:-}" ]; then
   export VORTIQ_E2E_DISPLAY_READY=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$vortiq"
