@@ -1,5 +1,6 @@
 #include "engine/TVQChart.h"
 
+#include "engine/ChartDrawer.h"
 #include "engine/TVQDBChart.h"
 #include "engine/TVQReport.h"
 
@@ -73,6 +74,12 @@ void TVQChart::pixelBoundsChanged()
 {
     if (!isLoading())
         fitChart();
+}
+
+void TVQChart::paintContent(QPainter &painter) const
+{
+    if (const ChartDrawer &draw = chartDrawer(); draw && chart())
+        draw(*this, painter, QRectF(clientRect()));
 }
 
 void TVQChart::notification(Component *component, Operation operation)

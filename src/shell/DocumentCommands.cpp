@@ -1,6 +1,9 @@
 #include "shell/DocumentCommands.h"
 
+#include "charts/TEditChart.h"
+#include "dbe/Query.h"
 #include "document/TfrmDoc.h"
+#include "engine/ChartSeriesFill.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/ClassRegistry.h"
 #include "designer/TDesigner.h"
@@ -106,6 +109,19 @@ void DocumentCommands::openDocumentFile(const QString &fileName)
     if (state.isProtectionActive())
         if (TfrmDoc *doc = activeDocument())
             doc->designer()->lockAll(TDesignLock(dlMove | dlSize | dlDelete));
+    // Last: a query that fails to open shows its error with the document already complete.
+    if (TfrmDoc *doc = activeDocument())
+        pointChartQuery(*doc);
+}
+
+void DocumentCommands::pointChartQuery(TfrmDoc &document)
+{
+    TEditChart *editor = m_frame.windows().editChart;
+    const auto *query = dynamic_cast<const dbe::Query *>(document.dataSet());
+    if (!editor || !query)
+        return;
+    editor->setQuery(query->databaseName(), query->sql());
+    fillReportCharts(*document.report(), editor->query());
 }
 
 Messages &DocumentCommands::messages()

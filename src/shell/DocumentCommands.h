@@ -41,6 +41,10 @@ public:
     void syncZoomCombo(bool clear) override;
 
 private:
+    // The chart editor's query takes an opened report's data, and the report's chart series
+    // (stored without their points) read their points from it.
+    void pointChartQuery(TfrmDoc &document);
+
     TfrmMain &m_frame;
     DocumentRunState m_state;
 };

@@ -3,6 +3,7 @@
 namespace vq {
 
 class PlaceholderDialog;
+class TEditChart;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
@@ -15,7 +16,7 @@ struct LongLivedWindows
     PlaceholderDialog *dlgReportProps = nullptr;
     PlaceholderDialog *openDatabaseDlg = nullptr;
     PlaceholderDialog *aboutDialog = nullptr;
-    PlaceholderDialog *editChart = nullptr;
+    TEditChart *editChart = nullptr;
     PlaceholderDialog *autoriza = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "shell/CommandSpec.h"
 #include "shell/ComponentPalette.h"
+#include "charts/TEditChart.h"
 #include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
 #include "shell/PlaceholderDialog.h"
@@ -108,7 +109,7 @@ void TfrmMain::createLongLivedWindows()
     m_windows.dlgReportProps = placeholder("TdlgReportProps", "Propriedades do Relatório");
     m_windows.openDatabaseDlg = placeholder("TOpenDatabaseDlg", "Conexão do Banco de Dados");
     m_windows.aboutDialog = placeholder("TAboutDialog", "SOBRE VORTIQ ");
-    m_windows.editChart = placeholder("TEditChart", "Editor Gráfico");
+    m_windows.editChart = new TEditChart(m_messages, this);
     m_windows.autoriza = placeholder("TAutoriza", "Proteger Relatório");
 }
 

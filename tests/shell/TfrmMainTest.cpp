@@ -1,6 +1,7 @@
 #include "shell/TfrmMain.h"
 
 #include "FakeDocument.h"
+#include "charts/TEditChart.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
 #include "shell/PlaceholderDialog.h"
@@ -277,15 +278,18 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
     EXPECT_EQ(first.frmProps->captionStrip()->width(), 41);
 
     const vq::PlaceholderDialog *dialogs[] = {
-        first.dlgLinesEditor, first.dlgFields,  first.dlgReportProps, first.openDatabaseDlg,
-        first.aboutDialog,    first.editChart, first.autoriza};
+        first.dlgLinesEditor, first.dlgFields, first.dlgReportProps, first.openDatabaseDlg,
+        first.aboutDialog,    first.autoriza};
     const char *classes[] = {"TdlgLinesEditor",  "TdlgFields",   "TdlgReportProps",
-                             "TOpenDatabaseDlg", "TAboutDialog", "TEditChart", "TAutoriza"};
-    for (int i = 0; i < 7; ++i) {
+                             "TOpenDatabaseDlg", "TAboutDialog", "TAutoriza"};
+    for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(dialogs[i]);
         EXPECT_EQ(dialogs[i]->className(), QString::fromLatin1(classes[i]));
         EXPECT_FALSE(dialogs[i]->isVisible());
     }
+    ASSERT_TRUE(first.editChart);
+    EXPECT_EQ(first.editChart->windowTitle(), QStringLiteral("Editor Gráfico"));
+    EXPECT_FALSE(first.editChart->isVisible());
     EXPECT_EQ(first.aboutDialog->windowTitle(), QStringLiteral("SOBRE VORTIQ "));
     EXPECT_FALSE(first.autoriza->execute());
 }

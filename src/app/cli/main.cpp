@@ -2,14 +2,14 @@
 // file only dispatches.
 #include "app/cli/CliCommand.h"
 #include "barcode/BarcodeCommand.h"
+#include "charts/ChartDrawing.h"
 #include "dbe/CliCommands.h"
 #include "document/ReportFileCommands.h"
 #include "engine/EvalCommand.h"
 #include "sqlbuilder/SqbCliCommand.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDevice>
-#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -55,7 +55,9 @@ int main(int argc, char **argv)
     // Rendering commands need QtGui; without a display they run on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // A widget application: Qt Charts, which draws the charts of reports, needs one.
+    QApplication app(argc, argv);
+    vq::registerChartDrawer();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments().mid(1);
