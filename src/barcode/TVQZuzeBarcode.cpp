@@ -4,9 +4,12 @@
 #include "dbe/DataSet.h"
 #include "dbe/Field.h"
 #include "engine/CommonProperties.h"
+#include "engine/PrintContext.h"
 #include "engine/ReportEnums.h"
 #include "engine/ReportUnits.h"
+#include "engine/page/PageRecorder.h"
 #include "kernel/Rounding.h"
+#include "kernel/VortiqError.h"
 #include "kernel/stream/StreamErrors.h"
 
 #include <QGuiApplication>
@@ -277,6 +280,27 @@ QRect TVQZuzeBarcode::printRect(const QPaintDevice &device, QPointF offsetTenths
     const int x1 = toDevicePixels(left + size.width(), device.logicalDpiX());
     const int y1 = toDevicePixels(top + size.height(), device.logicalDpiY());
     return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void TVQZuzeBarcode::beginPrint(PrintSetup &)
+{
+    const auto *data = dynamic_cast<const dbe::DataSet *>(m_dataSet.get());
+    if (data && data->isActive() && !m_dataField.isEmpty() && !data->findField(m_dataField))
+        throw VortiqError(tr("%1: o campo \"%2\" não existe em %3!.")
+                              .arg(name(), m_dataField, data->describe()));
+}
+
+void TVQZuzeBarcode::print(PrintContext &context)
+{
+    // The module width follows the device's resolution, as on paper.
+    constexpr double printerDotsPerInch = 600;
+    const QRectF rect = pageRect(context);
+    {
+        PageRecorder recorder(context.page(), rect, printerDotsPerInch);
+        QPainter painter(&recorder);
+        print(painter, QRect(0, 0, recorder.width(), recorder.height()));
+    }
+    context.extendTo(rect.bottom());
 }
 
 } // namespace barcode

@@ -87,6 +87,11 @@ public:
     // (no dataset, a closed one, or an empty DataField) or the value cannot be encoded.
     // Throws DbeError when the dataset has no field named DataField.
     void print(QPainter &painter, const QRect &deviceRect);
+    // In a report run: checks that DataField names a field of an open dataset (else throws
+    // VortiqError naming the element and the field), then prints each record's symbol as
+    // vector bars filling the element's rectangle, drawn as on a 600 dots per inch printer.
+    void beginPrint(PrintSetup &setup) override;
+    void print(PrintContext &context) override;
     // The element's printed rectangle on a device: its Size values (tenths of a millimetre)
     // moved by `offsetTenths` (the band's place on the page), each edge converted to the
     // device's pixels.

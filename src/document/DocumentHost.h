@@ -6,6 +6,10 @@ class QMenu;
 
 namespace vq {
 
+namespace dbe {
+class DataSet;
+}
+
 class ClassInfo;
 class Component;
 class Messages;
@@ -45,6 +49,10 @@ public:
     virtual void documentElementsChanged(TfrmDoc &) {}
     virtual void documentElementRemoved(TfrmDoc &, Component *) {}
     virtual void documentDestroyed(TfrmDoc &) {}
+
+    // The document's data changed: a new dataset (nullptr when none) or its SQL run again.
+    // The chart editor's own query follows it (the frame points it at the same data).
+    virtual void documentDataChanged(TfrmDoc &, dbe::DataSet *) {}
 };
 
 } // namespace vq

@@ -153,6 +153,7 @@ void TfrmDoc::setDataSet(std::unique_ptr<dbe::DataSet> dataSet)
     m_filterPage->setFieldNames(m_dataSet && m_dataSet->isActive() ? m_dataSet->fieldNames()
                                                                    : QStringList());
     m_sqlPage->showDataSet(m_dataSet.get());
+    m_host.documentDataChanged(*this, m_dataSet.get());
 }
 
 void TfrmDoc::bindElement(Component *component)
@@ -199,6 +200,7 @@ void TfrmDoc::runSql()
     query->setSqlText(m_sqlPage->sqlText());
     query->open();
     m_filterPage->setFieldNames(query->fieldNames());
+    m_host.documentDataChanged(*this, query);
 }
 
 void TfrmDoc::formActivate()

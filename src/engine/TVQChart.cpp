@@ -1,8 +1,12 @@
 #include "engine/TVQChart.h"
 
 #include "engine/ChartDrawer.h"
+#include "engine/PrintContext.h"
 #include "engine/TVQDBChart.h"
 #include "engine/TVQReport.h"
+#include "engine/page/PageRecorder.h"
+
+#include <QPainter>
 
 namespace vq {
 
@@ -87,6 +91,18 @@ void TVQChart::notification(Component *component, Operation operation)
     TVQPrintable::notification(component, operation);
     if (operation == Operation::Remove && m_chart.forget(component))
         invalidate();
+}
+
+void TVQChart::print(PrintContext &context)
+{
+    const QRectF rect = pageRect(context);
+    if (const ChartDrawer &draw = chartDrawer(); draw && chart()) {
+        PageRecorder recorder(context.page(), rect, pixelsPerInch());
+        QPainter painter(&recorder);
+        draw(*this, painter, QRectF(0, 0, recorder.width(), recorder.height()));
+    }
+    constFrame()->print(context.page(), rect, printScale());
+    context.extendTo(rect.bottom());
 }
 
 } // namespace vq

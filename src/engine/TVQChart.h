@@ -32,6 +32,10 @@ public:
     void loaded() override;
     void notification(Component *component, Operation operation) override;
 
+    // The chart as vector items, drawn by the registered chart drawer at the element's
+    // resolution, then the frame; without a drawer only the frame prints.
+    void print(PrintContext &context) override;
+
 protected:
     void pixelBoundsChanged() override;
     // The registered chart drawer's picture of the inner chart; without a drawer, nothing

@@ -1,6 +1,8 @@
 #include "engine/TVQCustomLabel.h"
 
 #include "engine/CommonProperties.h"
+#include "engine/PrintContext.h"
+#include "engine/PrintedText.h"
 #include "engine/TVQReport.h"
 #include "engine/TextLayout.h"
 
@@ -197,6 +199,77 @@ void TVQCustomLabel::paintContent(QPainter &painter) const
         return;
     drawTextLines(painter, designLines(), clientRect(), m_alignment, paintFont(),
                   toQColor(constFont()->color()));
+}
+
+QFont TVQCustomLabel::printFont() const
+{
+    const Font &source = *constFont();
+    QFont f(source.name());
+    f.setPointSizeF(std::max(1.0, std::abs(source.height()) * 72.0 / source.pixelsPerInch()));
+    f.setBold(source.style() & fsBold);
+    f.setItalic(source.style() & fsItalic);
+    f.setUnderline(source.style() & fsUnderline);
+    f.setStrikeOut(source.style() & fsStrikeOut);
+    f.setFixedPitch(source.pitch() == FontPitch::fpFixed);
+    // Outline advances, so lines break alike on paper, screen and every export.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void TVQCustomLabel::beginPrint(PrintSetup &) { preparePrintFont(); }
+
+void TVQCustomLabel::preparePrintFont()
+{
+    m_printFont = printFont();
+    m_printMetrics = printfonts::metrics(m_printFont);
+}
+
+void TVQCustomLabel::endPrint() { m_printMetrics.reset(); }
+
+QString TVQCustomLabel::printText(const PrintContext &) { return m_caption; }
+
+void TVQCustomLabel::print(PrintContext &context)
+{
+    if (!m_printMetrics)
+        preparePrintFont(); // printed outside a run (a single band, a test)
+    const QFontMetricsF &metrics = *m_printMetrics;
+    const TextMeasure measure = [&metrics](const QString &text) {
+        return printTextWidth(metrics, text);
+    };
+    QRectF rect = pageRect(context);
+    const QStringList lines =
+        breakTextLines(printText(context), int(rect.width() * printfonts::kMeasureScale),
+                       m_wordWrap, m_autoSize, measure);
+    if (m_autoSize) {
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, measure(line));
+        double textWidth = widest / printfonts::kMeasureScale;
+        const double frameWidth = constFrame()->width() * printScale();
+        if (constFrame()->drawLeft())
+            textWidth += frameWidth;
+        if (constFrame()->drawRight())
+            textWidth += frameWidth;
+        const double change = textWidth - rect.width();
+        if (m_alignment == TextAlignment::taRightJustify)
+            rect.moveLeft(rect.left() - change);
+        else if (m_alignment == TextAlignment::taCenter)
+            rect.moveLeft(rect.left() - change / 2);
+        rect.setWidth(textWidth);
+        // At least one line and a pixel, as on the surface.
+        rect.setHeight(std::max(rect.height(),
+                                metrics.height() / printfonts::kMeasureScale + printScale()));
+    }
+    TextLook look;
+    look.font = m_printFont;
+    look.color = toQColor(constFont()->color());
+    if (!m_transparent)
+        look.background = toQColor(color());
+    look.alignment = m_alignment;
+    look.frame = constFrame();
+    look.frameScale = printScale();
+    look.metrics = metrics;
+    printTextLines(context, rect, lines, look, m_autoStretch);
 }
 
 } // namespace vq

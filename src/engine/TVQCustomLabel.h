@@ -3,6 +3,10 @@
 #include "engine/ReportEnums.h"
 #include "engine/TVQPrintable.h"
 
+#include <QFontMetricsF>
+
+#include <optional>
+
 namespace vq {
 
 // What the six text elements share: alignment, sizing and wrapping flags, the caption (which
@@ -51,6 +55,16 @@ public:
     // The design text broken into the lines the element shows at its current width.
     QStringList designLines() const;
 
+    // Printing: the class's text for the current record, broken into lines at the element's
+    // width (measured in its font on paper), auto-sized keeping its aligned edge, drawn over its
+    // background unless transparent, cut to its box, and with AutoStretch grown to hold every
+    // line, continuing on the next page when the band runs out of room.
+    void beginPrint(PrintSetup &setup) override;
+    void print(PrintContext &context) override;
+    void endPrint() override;
+    // The element's font for pages, sized in points.
+    QFont printFont() const;
+
     void loaded() override;
     // Placed on the surface, an auto-sized element takes the size of its text at once.
     void setParentControl(Control *parent) override;
@@ -67,9 +81,13 @@ protected:
     bool paintsBackground() const override { return !m_transparent; }
     // Recomputes the shown lines; an auto-sized element then takes the size of its text.
     void textChanged();
+    // The text to print for the current record; carriage returns separate lines. The label's
+    // caption unless a class prints something else.
+    virtual QString printText(const PrintContext &context);
 
 private:
     void adjustSizeToText();
+    void preparePrintFont();
 
     TextAlignment m_alignment = TextAlignment::taLeftJustify;
     bool m_alignToBand = false;
@@ -81,6 +99,9 @@ private:
     bool m_transparent = false;
     bool m_wordWrap = true;
     int m_pendingFontSize = 0;
+    // Measured once per run.
+    std::optional<QFontMetricsF> m_printMetrics;
+    QFont m_printFont;
 };
 
 } // namespace vq

@@ -26,4 +26,9 @@ QString TVQCustomMemo::designText() const
     return m_lines.lines().join(u'\r');
 }
 
+QString TVQCustomMemo::printText(const PrintContext &)
+{
+    return m_lines.lines().join(u'\r');
+}
+
 } // namespace vq

@@ -24,6 +24,10 @@ public:
 
     static PropertyInfo linesProperty();
 
+protected:
+    // The lines, each printed from the start of a line.
+    QString printText(const PrintContext &context) override;
+
 private:
     StringList m_lines;
 };

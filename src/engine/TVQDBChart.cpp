@@ -4,6 +4,8 @@
 #include "engine/PublishedCopy.h"
 #include "engine/TVQChartSeries.h"
 
+#include <algorithm>
+
 namespace vq {
 
 TVQDBChart::TVQDBChart(Component *owner) : Control(owner)

@@ -1,7 +1,11 @@
 #include "engine/TVQDBImage.h"
 
 #include "dbe/DataSet.h"
+#include "dbe/Field.h"
 #include "engine/DesignPlaceholder.h"
+#include "engine/PrintContext.h"
+#include "engine/TVQImage.h"
+#include "kernel/VortiqError.h"
 
 namespace vq {
 
@@ -76,6 +80,38 @@ void TVQDBImage::paintContent(QPainter &painter) const
         paintDesignPlaceholder(painter, clientRect(),
                                m_dataField.isEmpty() ? name() : u'[' + m_dataField + u']',
                                paintFont());
+}
+
+void TVQDBImage::beginPrint(PrintSetup &)
+{
+    m_printField = -1;
+    const dbe::DataSet *data = dataSet();
+    if (!data || !data->isActive() || m_dataField.isEmpty())
+        return;
+    const dbe::Field *field = data->findField(m_dataField);
+    if (!field)
+        throw VortiqError(tr("%1: o campo \"%2\" não existe em %3!.")
+                              .arg(name(), m_dataField, data->describe()));
+    m_printField = field->index();
+}
+
+void TVQDBImage::endPrint() { m_printField = -1; }
+
+void TVQDBImage::print(PrintContext &context)
+{
+    const QRectF rect = pageRect(context);
+    const dbe::DataSet *data = dataSet();
+    if (m_printField >= 0 && data && m_printField < data->fieldCount()) {
+        const QVariant value = data->field(m_printField)->value();
+        const QImage image = QImage::fromData(value.toByteArray());
+        if (!image.isNull()) {
+            const QSizeF natural(image.width() * printScale(), image.height() * printScale());
+            context.page().add(
+                PagePicture{pictureTarget(rect, natural, m_center, m_stretch), rect, image});
+        }
+    }
+    constFrame()->print(context.page(), rect, printScale());
+    context.extendTo(rect.bottom());
 }
 
 } // namespace vq

@@ -31,6 +31,12 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool value);
 
+    // Finds DataField like a data text (a missing field throws VortiqError naming both);
+    // prints the field's picture placed as an image would, nothing for an empty field or
+    // bytes that are no picture.
+    void beginPrint(PrintSetup &setup) override;
+    void print(PrintContext &context) override;
+    void endPrint() override;
     void notification(Component *component, Operation operation) override;
 
 protected:
@@ -41,6 +47,7 @@ private:
     QString m_dataField;
     ComponentLink<dbe::DataSet> m_dataSet;
     bool m_stretch = false;
+    int m_printField = -1; // the field's index while a run prints
 };
 
 } // namespace vq

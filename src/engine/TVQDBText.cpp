@@ -1,6 +1,11 @@
 #include "engine/TVQDBText.h"
 
 #include "dbe/DataSet.h"
+#include "dbe/Field.h"
+#include "engine/DateTimeMask.h"
+#include "engine/expr/NumberMask.h"
+#include "kernel/TextDecoding.h"
+#include "kernel/VortiqError.h"
 
 namespace vq {
 
@@ -54,6 +59,70 @@ void TVQDBText::notification(Component *component, Operation operation)
     TVQCustomLabel::notification(component, operation);
     if (operation == Operation::Remove && m_dataSet.forget(component))
         invalidate();
+}
+
+void TVQDBText::beginPrint(PrintSetup &setup)
+{
+    TVQCustomLabel::beginPrint(setup);
+    m_printField = -1;
+    const dbe::DataSet *data = dataSet();
+    if (!data || !data->isActive() || m_dataField.isEmpty())
+        return;
+    const dbe::Field *field = data->findField(m_dataField);
+    if (!field)
+        throw VortiqError(tr("%1: o campo \"%2\" não existe em %3!.")
+                              .arg(name(), m_dataField, data->describe()));
+    m_printField = field->index();
+}
+
+void TVQDBText::endPrint()
+{
+    m_printField = -1;
+    TVQCustomLabel::endPrint();
+}
+
+QString TVQDBText::printText(const PrintContext &)
+{
+    const dbe::DataSet *data = dataSet();
+    if (m_printField < 0 || !data || m_printField >= data->fieldCount())
+        return {};
+    const dbe::Field &field = *data->field(m_printField);
+    const QVariant value = field.value();
+    if (value.isNull())
+        return {};
+    switch (field.kind()) {
+    case FieldKind::Memo:
+    case FieldKind::Blob: {
+        QString text = value.typeId() == QMetaType::QByteArray
+                           ? decodeUtf8OrLatin1(value.toByteArray())
+                           : value.toString();
+        // Every line end becomes the carriage return that separates printed lines.
+        text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+        text.replace(u'\n', u'\r');
+        return text;
+    }
+    case FieldKind::Graphic: return {};
+    default: break;
+    }
+    if (m_mask.isEmpty())
+        return field.displayText();
+    switch (field.kind()) {
+    case FieldKind::Integer:
+    case FieldKind::SmallInt:
+    case FieldKind::Word:
+    case FieldKind::Float:
+    case FieldKind::Currency:
+    case FieldKind::Bcd: {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok ? NumberMask::format(m_mask, number).value_or(QString()) : QString();
+    }
+    case FieldKind::Date: return formatDateTimeMask(m_mask, QDateTime(value.toDate(), QTime(0, 0)));
+    case FieldKind::Time: return formatDateTimeMask(m_mask, QDateTime(QDate(1899, 12, 30),
+                                                                    value.toTime()));
+    case FieldKind::DateTime: return formatDateTimeMask(m_mask, value.toDateTime());
+    default: return field.displayText(); // strings and Booleans ignore the mask
+    }
 }
 
 } // namespace vq

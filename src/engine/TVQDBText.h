@@ -32,10 +32,23 @@ public:
     QString designText() const override;
     void notification(Component *component, Operation operation) override;
 
+    // Finds DataField in an open dataset; throws VortiqError naming the element and the field
+    // when the dataset has no such field. No dataset, a closed one or no DataField prints
+    // nothing.
+    void beginPrint(PrintSetup &setup) override;
+    void endPrint() override;
+
+protected:
+    // The field's text: numbers and dates through the Mask, strings as shown (the mask does
+    // not apply), memo and text BLOB fields with their lines; an empty field or a failing
+    // mask prints nothing.
+    QString printText(const PrintContext &context) override;
+
 private:
     ComponentLink<dbe::DataSet> m_dataSet;
     QString m_dataField;
     QString m_mask;
+    int m_printField = -1; // the field's index while a run prints
 };
 
 } // namespace vq

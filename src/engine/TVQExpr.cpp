@@ -1,8 +1,14 @@
 #include "engine/TVQExpr.h"
 
+#include "engine/PrintContext.h"
+#include "engine/expr/NumberMask.h"
+#include "engine/expr/TVQEvaluator.h"
+
 namespace vq {
 
 TVQExpr::TVQExpr(Component *owner) : TVQCustomLabel(owner) {}
+
+TVQExpr::~TVQExpr() = default;
 
 const ClassInfo &TVQExpr::staticClassInfo()
 {
@@ -45,6 +51,49 @@ void TVQExpr::notification(Component *component, Operation operation)
     TVQCustomLabel::notification(component, operation);
     if (operation == Operation::Remove)
         m_master.forget(component);
+}
+
+void TVQExpr::beginPrint(PrintSetup &setup)
+{
+    TVQCustomLabel::beginPrint(setup);
+    m_evaluator = std::make_unique<TVQEvaluator>();
+    m_evaluator->setDataSets(setup.dataSets());
+    m_evaluator->setEnvironment(setup.functions());
+    m_evaluator->prepare(m_expression);
+    if (master() || m_evaluator->isAggregate())
+        setup.registerAggregate(this);
+    m_evaluator->reset();
+}
+
+void TVQExpr::endPrint()
+{
+    m_evaluator.reset(); // unprepares
+    TVQCustomLabel::endPrint();
+}
+
+void TVQExpr::aggregate()
+{
+    if (m_evaluator)
+        m_evaluator->aggregate();
+}
+
+void TVQExpr::print(PrintContext &context)
+{
+    TVQCustomLabel::print(context);
+    if (m_resetAfterPrint && m_evaluator)
+        m_evaluator->reset();
+}
+
+QString TVQExpr::printText(const PrintContext &)
+{
+    if (!m_evaluator)
+        return {};
+    const TVQEvResult value = m_evaluator->value();
+    if (!value.isNumeric())
+        return value.text();
+    if (m_mask.isEmpty())
+        return value.text();
+    return NumberMask::format(m_mask, value.toFloat()).value_or(QString());
 }
 
 } // namespace vq

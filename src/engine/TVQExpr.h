@@ -3,7 +3,11 @@
 #include "engine/ComponentLink.h"
 #include "engine/TVQCustomLabel.h"
 
+#include <memory>
+
 namespace vq {
+
+class TVQEvaluator;
 
 // An expression text: prints the value of its expression. The design surface shows the
 // expression, or the caption while it is empty.
@@ -13,6 +17,7 @@ class TVQExpr : public TVQCustomLabel
 
 public:
     explicit TVQExpr(Component *owner = nullptr);
+    ~TVQExpr() override;
 
     static const ClassInfo &staticClassInfo();
     const ClassInfo &classInfo() const override { return staticClassInfo(); }
@@ -30,11 +35,26 @@ public:
     QString designText() const override;
     void notification(Component *component, Operation operation) override;
 
+    // Prepares the expression with the run's datasets and report functions; with a Master, or
+    // when it aggregates, registers with the report to aggregate on every detail record.
+    // Mistakes in the expression print as their message, never throw.
+    void beginPrint(PrintSetup &setup) override;
+    void endPrint() override;
+    void print(PrintContext &context) override;
+    // One aggregation step (the run calls it before each detail band prints).
+    void aggregate();
+
+protected:
+    // The value: numbers through the Mask (the general format without one), texts as they
+    // are, Booleans "True" or "False", errors as their message.
+    QString printText(const PrintContext &context) override;
+
 private:
     ComponentLink<Component> m_master;
     bool m_resetAfterPrint = false;
     QString m_expression;
     QString m_mask;
+    std::unique_ptr<TVQEvaluator> m_evaluator; // while a run prints
 };
 
 } // namespace vq

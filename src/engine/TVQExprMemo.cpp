@@ -1,5 +1,7 @@
 #include "engine/TVQExprMemo.h"
 
+#include "engine/PrintContext.h"
+
 namespace vq {
 
 TVQExprMemo::TVQExprMemo(Component *owner) : TVQCustomMemo(owner) {}
@@ -17,6 +19,26 @@ const ClassInfo &TVQExprMemo::staticClassInfo()
              p("Font"), linesProperty(), p("ParentFont"), p("Transparent"), p("WordWrap")});
     }();
     return info;
+}
+
+void TVQExprMemo::beginPrint(PrintSetup &setup)
+{
+    TVQCustomMemo::beginPrint(setup);
+    m_merger.prepare(constLines()->lines(), setup.dataSets());
+}
+
+void TVQExprMemo::endPrint()
+{
+    if (m_merger.isPrepared())
+        m_merger.unprepare();
+    TVQCustomMemo::endPrint();
+}
+
+QString TVQExprMemo::printText(const PrintContext &context)
+{
+    if (!m_merger.isPrepared())
+        return TVQCustomMemo::printText(context);
+    return m_merger.merge(m_removeBlankLines).join(u'\r');
 }
 
 } // namespace vq

@@ -1,5 +1,7 @@
 #include "engine/TVQFrame.h"
 
+#include "engine/page/Page.h"
+
 #include <QPainter>
 
 namespace vq {
@@ -50,6 +52,25 @@ void TVQFrame::paint(QPainter &painter, const QRectF &rect, double scale) const
     if (m_drawRight)
         painter.drawLine(r.topRight(), r.bottomRight());
     painter.restore();
+}
+
+void TVQFrame::print(Page &page, const QRectF &rect, double scale) const
+{
+    if (!drawsAnySide() || m_style == PenStyle::psClear || m_width <= 0)
+        return;
+    const double w = m_width * scale;
+    QPen pen(toQColor(m_color), w, toQtPenStyle(m_style));
+    pen.setCapStyle(Qt::SquareCap);
+    const double half = w / 2.0;
+    const QRectF r = rect.adjusted(half, half, -half, -half);
+    if (m_drawTop)
+        page.add(PageLine{r.topLeft(), r.topRight(), pen});
+    if (m_drawBottom)
+        page.add(PageLine{r.bottomLeft(), r.bottomRight(), pen});
+    if (m_drawLeft)
+        page.add(PageLine{r.topLeft(), r.bottomLeft(), pen});
+    if (m_drawRight)
+        page.add(PageLine{r.topRight(), r.bottomRight(), pen});
 }
 
 } // namespace vq

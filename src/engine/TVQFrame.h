@@ -10,6 +10,8 @@ class QPainter;
 
 namespace vq {
 
+class Page;
+
 // The lines an element draws along its sides (Frame.* entries of the report, bands and
 // printables). A new frame is black, solid, one pixel wide and draws no side.
 class TVQFrame : public Persistent
@@ -40,6 +42,9 @@ public:
 
     // Draws the chosen sides inside `rect`; `scale` turns frame pixels into painter units.
     void paint(QPainter &painter, const QRectF &rect, double scale = 1.0) const;
+    // Adds the chosen sides inside `rect` (tenths of a millimetre) to a printed page; `scale`
+    // turns frame pixels into tenths.
+    void print(Page &page, const QRectF &rect, double scale) const;
 
 private:
     ColorValue m_color = colors::clBlack;

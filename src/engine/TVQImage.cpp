@@ -1,6 +1,7 @@
 #include "engine/TVQImage.h"
 
 #include "engine/DesignPlaceholder.h"
+#include "engine/PrintContext.h"
 
 #include <QPainter>
 
@@ -96,6 +97,19 @@ void TVQImage::paintContent(QPainter &painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(pictureTarget(QRectF(clientRect()), natural, m_center, m_stretch), image);
     painter.restore();
+}
+
+void TVQImage::print(PrintContext &context)
+{
+    const QRectF rect = pageRect(context);
+    const QImage &image = m_picture.image();
+    if (!image.isNull()) {
+        const QSizeF natural(image.width() * printScale(), image.height() * printScale());
+        context.page().add(
+            PagePicture{pictureTarget(rect, natural, m_center, m_stretch), rect, image});
+    }
+    constFrame()->print(context.page(), rect, printScale());
+    context.extendTo(rect.bottom());
 }
 
 } // namespace vq

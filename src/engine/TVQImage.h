@@ -26,6 +26,10 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool value);
 
+    // The picture placed as on the surface (its pixels at the element's resolution), cut to
+    // the element; a picture that cannot be decoded (a metafile) prints only the frame.
+    void print(PrintContext &context) override;
+
 protected:
     void paintContent(QPainter &painter) const override;
 

@@ -1,6 +1,8 @@
 #include "engine/TVQPrintable.h"
 
 #include "engine/CommonProperties.h"
+#include "engine/PrintContext.h"
+#include "engine/page/Page.h"
 
 namespace vq {
 
@@ -17,6 +19,28 @@ const ClassInfo &TVQPrintable::staticClassInfo()
         {enabledProperty(), publishedObject(QStringLiteral("Frame"), &TVQElement::frame),
          publishedObject(QStringLiteral("Size"), &TVQElement::size)});
     return info;
+}
+
+void TVQPrintable::beginPrint(PrintSetup &) {}
+
+void TVQPrintable::print(PrintContext &context)
+{
+    const QRectF rect = pageRect(context);
+    constFrame()->print(context.page(), rect, printScale());
+    context.extendTo(rect.bottom());
+}
+
+void TVQPrintable::endPrint() {}
+
+QRectF TVQPrintable::pageRect(const PrintContext &context) const
+{
+    const TVQSize &s = *constSize();
+    return QRectF(context.origin() + QPointF(s.left(), s.top()), QSizeF(s.width(), s.height()));
+}
+
+double TVQPrintable::printScale() const
+{
+    return kPageUnitsPerInch / pixelsPerInch();
 }
 
 } // namespace vq

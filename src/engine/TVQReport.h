@@ -73,6 +73,10 @@ public:
     EventHandlers &eventHandlers() { return m_events; }
     const EventHandlers &eventHandlers() const { return m_events; }
 
+    // Whether a generation run is in progress (a report accepts one run at a time).
+    bool isGenerating() const { return m_generating; }
+    void setGenerating(bool value) { m_generating = value; }
+
     // Units and margins for a measurement system (a new report takes the system's).
     void setMeasurementDefaults(QLocale::MeasurementSystem system);
     int pixelsPerInch() const { return m_pixelsPerInch; }
@@ -117,6 +121,7 @@ private:
     EventHandlers m_events;
     bool m_restacking = false;
     bool m_rescaling = false;
+    bool m_generating = false;
 };
 
 } // namespace vq

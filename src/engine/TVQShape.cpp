@@ -1,5 +1,7 @@
 #include "engine/TVQShape.h"
 
+#include "engine/PrintContext.h"
+
 #include <QPainter>
 
 namespace vq {
@@ -77,6 +79,38 @@ void TVQShape::paintContent(QPainter &painter) const
         break;
     }
     painter.restore();
+}
+
+void TVQShape::print(PrintContext &context)
+{
+    const QRectF rect = pageRect(context);
+    const QPen pen = m_pen.style() == PenStyle::psClear ? QPen(Qt::NoPen)
+                                                         : m_pen.toQPen(printScale());
+    const double half = pen.style() == Qt::NoPen ? 0.0 : pen.widthF() / 2.0;
+    const QRectF r = rect.adjusted(half, half, -half, -half);
+    Page &page = context.page();
+    switch (m_shape) {
+    case ShapeKind::vqsRectangle: page.add(PageRect{r, pen, m_brush.toQtBrush()}); break;
+    case ShapeKind::vqsCircle: page.add(PageEllipse{r, pen, m_brush.toQtBrush()}); break;
+    case ShapeKind::vqsVertLine:
+        page.add(PageLine{QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
+                          pen});
+        break;
+    case ShapeKind::vqsHorLine:
+        page.add(PageLine{QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()),
+                          pen});
+        break;
+    case ShapeKind::vqsTopAndBottom:
+        page.add(PageLine{r.topLeft(), r.topRight(), pen});
+        page.add(PageLine{r.bottomLeft(), r.bottomRight(), pen});
+        break;
+    case ShapeKind::vqsRightAndLeft:
+        page.add(PageLine{r.topLeft(), r.bottomLeft(), pen});
+        page.add(PageLine{r.topRight(), r.bottomRight(), pen});
+        break;
+    }
+    constFrame()->print(page, rect, printScale());
+    context.extendTo(rect.bottom());
 }
 
 } // namespace vq

@@ -27,6 +27,9 @@ public:
     ShapeKind shape() const { return m_shape; }
     void setShape(ShapeKind value);
 
+    // Its shape in page units, the pen width scaled from pixels.
+    void print(PrintContext &context) override;
+
 protected:
     void paintContent(QPainter &painter) const override;
 

@@ -1,5 +1,9 @@
 #include "engine/TVQSysData.h"
 
+#include "engine/DateTimeMask.h"
+#include "engine/PrintContext.h"
+#include "engine/expr/DateTimeText.h"
+
 namespace vq {
 
 TVQSysData::TVQSysData(Component *owner) : TVQCustomLabel(owner) {}
@@ -57,6 +61,22 @@ QString TVQSysData::kindName(SysDataKind kind)
 QString TVQSysData::designText() const
 {
     return m_text + u'(' + kindName(m_data) + u')';
+}
+
+QString TVQSysData::printText(const PrintContext &context)
+{
+    const RunValues &run = context.values();
+    switch (m_data) {
+    case SysDataKind::vqsTime: return m_text + shortTimeText(run.startTime.time());
+    case SysDataKind::vqsDate: return m_text + dateText(run.startTime.date());
+    case SysDataKind::vqsDateTime: return m_text + dateTimeText(run.startTime);
+    case SysDataKind::vqsPageNumber: return m_text + QString::number(run.pageNumber);
+    case SysDataKind::vqsReportTitle: return m_text + run.reportTitle;
+    case SysDataKind::vqsDetailCount:
+        return m_text + QString::number(run.detailCount ? run.detailCount() : 1);
+    case SysDataKind::vqsDetailNo: return m_text + QString::number(run.detailNumber);
+    }
+    return m_text;
 }
 
 } // namespace vq

@@ -26,6 +26,10 @@ public:
     static QString kindName(SysDataKind kind);
     QString designText() const override;
 
+protected:
+    // The Text immediately followed by the value Data names (no separator).
+    QString printText(const PrintContext &context) override;
+
 private:
     SysDataKind m_data = SysDataKind::vqsTime;
     QString m_text;

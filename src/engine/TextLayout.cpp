@@ -45,6 +45,11 @@ QString shortenToFit(QString word, int width, const TextMeasure &measure)
 void breakPiece(const QString &piece, int width, bool wordWrap, const TextMeasure &measure,
                 QStringList &lines)
 {
+    // A piece that fits whole is one line either way; most printed fields are such pieces.
+    if (!piece.isEmpty() && measure(piece) <= width) {
+        lines.append(piece);
+        return;
+    }
     QString line;
     bool lineClosed = false;
     for (const QString &word : splitWords(piece)) {

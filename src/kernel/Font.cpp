@@ -93,4 +93,23 @@ QFont Font::toQFont(int devicePixelsPerInch) const
     return f;
 }
 
+void Font::assignQFont(const QFont &font)
+{
+    setName(font.family());
+    if (font.pointSizeF() > 0)
+        setSize(int(std::lround(font.pointSizeF())));
+    else if (font.pixelSize() > 0)
+        setHeight(-int(std::lround(double(font.pixelSize()) * m_pixelsPerInch / 96.0)));
+    int style = 0;
+    if (font.bold())
+        style |= fsBold;
+    if (font.italic())
+        style |= fsItalic;
+    if (font.underline())
+        style |= fsUnderline;
+    if (font.strikeOut())
+        style |= fsStrikeOut;
+    setStyle(style);
+}
+
 } // namespace vq

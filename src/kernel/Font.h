@@ -46,6 +46,9 @@ public:
 
     // The font to paint with at the given device resolution.
     QFont toQFont(int devicePixelsPerInch = 96) const;
+    // Takes a chosen font's family, point size (rounded), and styles; keeps the colour,
+    // character set and pitch, which a font dialog does not choose.
+    void assignQFont(const QFont &font);
 
 private:
     int m_pixelsPerInch;

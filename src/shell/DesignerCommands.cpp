@@ -1,14 +1,18 @@
 #include "shell/DesignerCommands.h"
 
+#include "data/TdlgReportProps.h"
+#include "data/TdlgData.h"
+#include "dbe/DataSet.h"
 #include "designer/DesignTypes.h"
 #include "designer/TDesigner.h"
+#include "document/ChangeData.h"
 #include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/Control.h"
 #include "shell/CommandSpec.h"
 #include "shell/DocumentCommands.h"
-#include "shell/PlaceholderDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TfrmMain.h"
 #include "sqlbuilder/TSQBEngineDBE.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
@@ -81,6 +85,7 @@ DesignerCommands::DesignerCommands(TfrmMain &frame, DocumentCommands &documents)
     onDocument(u"actEnableAll"_s, &DesignerCommands::enableAll);
     onDocument(u"actRepProps"_s, &DesignerCommands::reportProperties);
     onDocument(u"acSQL"_s, &DesignerCommands::buildSql);
+    onDocument(u"actChangeData"_s, &DesignerCommands::changeData);
 }
 
 DesignerCommands::~DesignerCommands() = default;
@@ -99,7 +104,7 @@ bool DesignerCommands::protectionAllowsUnlock()
     if (!state.isProtectionActive() || state.lastWasNew)
         return true;
     state.protectionGranted = false;
-    if (PlaceholderDialog *dialog = m_frame.windows().autoriza)
+    if (TAutoriza *dialog = m_frame.windows().autoriza)
         dialog->execute();
     return state.protectionGranted;
 }
@@ -143,8 +148,8 @@ void DesignerCommands::align(TfrmDoc &doc, int tag)
 
 void DesignerCommands::reportProperties(TfrmDoc &doc)
 {
-    PlaceholderDialog *dialog = m_frame.windows().dlgReportProps;
-    if (dialog && dialog->execute())
+    TdlgReportProps *dialog = m_frame.windows().dlgReportProps;
+    if (dialog && dialog->execute(*doc.report()))
         doc.markModified();
 }
 
@@ -164,15 +169,36 @@ TSqlBuilderDialog &DesignerCommands::sqlBuilder()
     return *m_sqlBuilder;
 }
 
-void DesignerCommands::buildSql(TfrmDoc &doc)
+std::optional<QStringList> DesignerCommands::runSqlBuilder(const QString &databaseName)
 {
     TSqlBuilderDialog &builder = sqlBuilder();
-    m_sqlEngine->setDatabaseName(m_frame.runState().sqlDatabaseName);
+    m_sqlEngine->setDatabaseName(databaseName);
     if (!builder.execute(&m_frame))
+        return std::nullopt;
+    return builder.sql();
+}
+
+void DesignerCommands::buildSql(TfrmDoc &doc)
+{
+    const std::optional<QStringList> sql = runSqlBuilder(m_frame.runState().sqlDatabaseName);
+    if (!sql)
         return;
     // The page keeps the new text even when running it fails.
-    doc.sqlPage()->setSqlText(builder.sql().join(QLatin1Char('\n')));
+    doc.sqlPage()->setSqlText(sql->join(QLatin1Char('\n')));
     doc.runSql();
+}
+
+void DesignerCommands::changeData(TfrmDoc &doc)
+{
+    TdlgData *wizard = m_frame.windows().dlgData;
+    std::unique_ptr<dbe::DataSet> dataSet;
+    if (!wizard || !wizard->execute(dataSet, &doc))
+        return;
+    vq::changeData(doc, std::move(dataSet));
+    // The builder works on the report's database from now on, as after Open.
+    m_frame.runState().sqlDatabaseName = doc.dataSet()->databaseName();
+    m_documents.documentElementsChanged(doc);
+    m_documents.documentChanged(doc);
 }
 
 } // namespace vq

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace vq {
 
@@ -27,6 +29,8 @@ public:
 
     // The builder behind "Construtor SQL", created on first use.
     TSqlBuilderDialog &sqlBuilder();
+    // Runs the builder on a database: its SQL lines when confirmed, nothing when cancelled.
+    std::optional<QStringList> runSqlBuilder(const QString &databaseName);
 
 private:
     void onDocument(const QString &command, void (DesignerCommands::*run)(TfrmDoc &));
@@ -37,6 +41,7 @@ private:
     void align(TfrmDoc &doc, int tag);
     void reportProperties(TfrmDoc &doc);
     void buildSql(TfrmDoc &doc);
+    void changeData(TfrmDoc &doc);
     // Unlocking a protected report needs the administrator; a grant is not remembered.
     bool protectionAllowsUnlock();
 

@@ -1,7 +1,9 @@
 #include "shell/DocumentCommands.h"
 
 #include "charts/TEditChart.h"
+#include "data/TOpenDatabaseDlg.h"
 #include "dbe/Query.h"
+#include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
 #include "engine/ChartSeriesFill.h"
 #include "engine/TNotifyReport.h"
@@ -10,6 +12,7 @@
 #include "designer/DesignTypes.h"
 #include "shell/TfrmMain.h"
 #include "widgets/Dialogs.h"
+#include "widgets/RunGuarded.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -21,6 +24,11 @@ namespace {
 const QString kOpenFilter = QStringLiteral("Reports (*.rpt)|*.rpt|All files (*.*)|*.*");
 const QString kSaveFilter = QStringLiteral("Reports (*.rpt)|*.rpt");
 const QString kExtension = QStringLiteral("rpt");
+
+bool isQuery(const dbe::DataSet *data)
+{
+    return dynamic_cast<const dbe::Query *>(data);
+}
 } // namespace
 
 DocumentCommands::DocumentCommands(TfrmMain &frame) : QObject(&frame), m_frame(frame)
@@ -81,11 +89,31 @@ QMdiSubWindow *DocumentCommands::addDocument(std::unique_ptr<TfrmDoc> document)
 
 void DocumentCommands::newDocument()
 {
-    // The database connection dialog chooses the data once it exists; until then a new
-    // report starts without data. It is the user's own report either way, so unlocking its
-    // elements needs no administrator.
-    addDocument(std::make_unique<TfrmDoc>(*this));
+    QMdiSubWindow *window = addDocument(std::make_unique<TfrmDoc>(*this));
+    auto *doc = qobject_cast<TfrmDoc *>(window->widget());
+    TOpenDatabaseDlg *dialog = m_frame.windows().openDatabaseDlg;
+    if (!dialog) {
+        m_frame.runState().lastWasNew = true;
+        return;
+    }
+    std::unique_ptr<dbe::Query> query;
+    bool connected = false;
+    try {
+        connected = dialog->execute(query);
+    } catch (...) {
+        delete window;
+        throw;
+    }
+    // A cancelled New leaves no window; its document number stays used.
+    if (!connected) {
+        delete window;
+        return;
+    }
+    // The user's own report: unlocking its elements needs no administrator.
     m_frame.runState().lastWasNew = true;
+    const QString sql = query->sqlText();
+    doc->setDataSet(std::move(query));
+    doc->sqlPage()->setSqlText(sql);
 }
 
 void DocumentCommands::openDocument()
@@ -109,18 +137,22 @@ void DocumentCommands::openDocumentFile(const QString &fileName)
     if (state.isProtectionActive())
         if (TfrmDoc *doc = activeDocument())
             doc->designer()->lockAll(TDesignLock(dlMove | dlSize | dlDelete));
-    // Last: a query that fails to open shows its error with the document already complete.
-    if (TfrmDoc *doc = activeDocument())
-        pointChartQuery(*doc);
+    // The series were stored without their points: the chart editor's query, pointed at this
+    // report's data while it was read, gives them.
+    TEditChart *editor = m_frame.windows().editChart;
+    if (TfrmDoc *doc = activeDocument(); doc && editor && isQuery(doc->dataSet()))
+        fillReportCharts(*doc->report(), editor->query());
 }
 
-void DocumentCommands::pointChartQuery(TfrmDoc &document)
+void DocumentCommands::documentDataChanged(TfrmDoc &document, dbe::DataSet *data)
 {
     TEditChart *editor = m_frame.windows().editChart;
-    const auto *query = dynamic_cast<const dbe::Query *>(document.dataSet());
+    const auto *query = dynamic_cast<const dbe::Query *>(data);
     if (!editor || !query)
         return;
-    editor->setQuery(query->databaseName(), query->sql());
+    // The document has its data already; a chart query that cannot run only says so, and
+    // the charts show that they have no data.
+    runGuarded(messages(), [&] { editor->setQuery(query->databaseName(), query->sql()); });
     fillReportCharts(*document.report(), editor->query());
 }
 

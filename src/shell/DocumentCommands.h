@@ -26,6 +26,9 @@ public:
     // Shows a document window in the frame's document area and activates it.
     QMdiSubWindow *addDocument(std::unique_ptr<TfrmDoc> document);
 
+    // A new document with the data chosen in the database connection dialog; none when the
+    // dialog or the SQL builder is cancelled. A frame whose long-lived windows were never
+    // created (tests of other commands) gets a document without data.
     void newDocument();
     void openDocument();
     void openDocumentFile(const QString &fileName);
@@ -40,11 +43,11 @@ public:
     bool saveDocumentAs(TfrmDoc &document) override;
     void syncZoomCombo(bool clear) override;
 
-private:
-    // The chart editor's query takes an opened report's data, and the report's chart series
-    // (stored without their points) read their points from it.
-    void pointChartQuery(TfrmDoc &document);
+    // The chart editor's query follows the document's query (the charts' series of the
+    // document read their points again from it).
+    void documentDataChanged(TfrmDoc &document, dbe::DataSet *data) override;
 
+private:
     TfrmMain &m_frame;
     DocumentRunState m_state;
 };

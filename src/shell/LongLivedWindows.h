@@ -3,7 +3,12 @@
 namespace vq {
 
 class PlaceholderDialog;
+class TAboutDialog;
+class TAutoriza;
+class TdlgReportProps;
 class TEditChart;
+class TOpenDatabaseDlg;
+class TdlgData;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
@@ -13,11 +18,13 @@ struct LongLivedWindows
     TfrmProps *frmProps = nullptr;
     PlaceholderDialog *dlgLinesEditor = nullptr;
     PlaceholderDialog *dlgFields = nullptr;
-    PlaceholderDialog *dlgReportProps = nullptr;
-    PlaceholderDialog *openDatabaseDlg = nullptr;
-    PlaceholderDialog *aboutDialog = nullptr;
+    TdlgReportProps *dlgReportProps = nullptr;
+    TOpenDatabaseDlg *openDatabaseDlg = nullptr;
+    TAboutDialog *aboutDialog = nullptr;
     TEditChart *editChart = nullptr;
-    PlaceholderDialog *autoriza = nullptr;
+    TAutoriza *autoriza = nullptr;
+    // Not one of the start-up windows: created with them so that Change data finds it.
+    TdlgData *dlgData = nullptr;
 };
 
 } // namespace vq

@@ -1,4 +1,8 @@
 #include "shell/TfrmMain.h"
+#include "data/ServerPasswordDialog.h"
+#include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
+#include "dbe/Session.h"
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
@@ -7,17 +11,24 @@
 #include "charts/TEditChart.h"
 #include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
+#include "data/TdlgReportProps.h"
+#include "shell/HelpCommand.h"
+#include "shell/MemoryStatus.h"
 #include "shell/PlaceholderDialog.h"
+#include "shell/TAboutDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TSplash.h"
 #include "shell/TfrmProps.h"
 #include "shell/WindowArranger.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
+#include "widgets/TFormStorage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,7 +63,8 @@ DocumentView *documentOf(const QMdiSubWindow *window)
 } // namespace
 
 TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_messages(messages), m_dialogs(dialogs)
+    : QMainWindow(parent), m_messages(messages), m_dialogs(dialogs),
+      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vortiq Professional"));
@@ -106,11 +118,27 @@ void TfrmMain::createLongLivedWindows()
     };
     m_windows.dlgLinesEditor = placeholder("TdlgLinesEditor", "Editor");
     m_windows.dlgFields = placeholder("TdlgFields", "Campos de Dados");
-    m_windows.dlgReportProps = placeholder("TdlgReportProps", "Propriedades do Relatório");
-    m_windows.openDatabaseDlg = placeholder("TOpenDatabaseDlg", "Conexão do Banco de Dados");
-    m_windows.aboutDialog = placeholder("TAboutDialog", "SOBRE VORTIQ ");
+    m_windows.dlgReportProps = new TdlgReportProps(m_messages, m_dialogs, this);
+    m_windows.openDatabaseDlg = new TOpenDatabaseDlg(
+        m_state.sqlDatabaseName, m_messages, m_dialogs, m_state.programDir,
+        std::make_unique<TFormStorage>(QStringLiteral("OpenDatabaseDlg")), this);
+    m_windows.openDatabaseDlg->setSqlBuilder(
+        [this](const QString &database) { return m_designerCommands->runSqlBuilder(database); });
+    // The about box describes the machine as it was when the program started.
+    const std::optional<MemoryStatus> memory = readMemoryStatus();
+    m_windows.aboutDialog = new TAboutDialog(memory ? &*memory : nullptr,
+                                             [this](const QUrl &url) { return m_openUrl(url); },
+                                             this);
     m_windows.editChart = new TEditChart(m_messages, this);
-    m_windows.autoriza = placeholder("TAutoriza", "Proteger Relatório");
+    m_windows.autoriza = new TAutoriza(m_state, m_messages, this);
+    m_windows.dlgData = new TdlgData(m_messages, this);
+    // Server passwords are asked for when needed and never kept beyond the connection.
+    dbe::Session::instance().setPasswordProvider(
+        [frame = QPointer<TfrmMain>(this)](const dbe::Alias &alias) -> std::optional<QString> {
+            if (!frame)
+                return std::nullopt;
+            return ServerPasswordDialog::ask(alias, frame);
+        });
 }
 
 QAction *TfrmMain::action(const QString &name) const
@@ -369,7 +397,10 @@ void TfrmMain::setDefaultHandlers()
     });
     setCommandHandler(u"SobreVortiq1"_s, [this] {
         if (m_windows.aboutDialog)
-            m_windows.aboutDialog->execute();
+            m_windows.aboutDialog->exec();
+    });
+    setCommandHandler(u"AjudadoVortiq1"_s, [this] {
+        showHelp(m_state.programDir, m_messages, [this](const QUrl &url) { return m_openUrl(url); });
     });
 }
 

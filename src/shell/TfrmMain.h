@@ -15,6 +15,7 @@ class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QUrl;
 
 namespace vq {
 
@@ -78,6 +79,9 @@ public:
     DesignerCommands *designerCommands() const { return m_designerCommands; }
 
     RuleContext ruleContext() const;
+    // How the help file and web addresses are opened: the desktop's opener unless replaced
+    // (tests record instead).
+    void setUrlOpener(std::function<bool(const QUrl &)> open) { m_openUrl = std::move(open); }
     // Evaluates every update rule; runs whenever the application becomes idle.
     void updateCommands();
 
@@ -110,6 +114,7 @@ private:
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;
     QMenu *m_contextMenu = nullptr;
+    std::function<bool(const QUrl &)> m_openUrl;
 };
 
 } // namespace vq

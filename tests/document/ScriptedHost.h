@@ -40,4 +40,10 @@ public:
     void syncZoomCombo(bool clear) override { calls << (clear ? "zoom clear" : "zoom"); }
     void documentElementsChanged(vq::TfrmDoc &) override { calls << "elements"; }
     void documentDestroyed(vq::TfrmDoc &) override { calls << "destroyed"; }
+    void documentDataChanged(vq::TfrmDoc &, vq::dbe::DataSet *data) override
+    {
+        chartData = data;
+        calls << "data";
+    }
+    vq::dbe::DataSet *chartData = nullptr;
 };

@@ -93,7 +93,7 @@ has_handles() {
 }
 
 start_configured
-xdotool key ctrl+n; sleep 1.5
+new_demo_document
 
 xdotool mousemove "${palette_text[@]}" click 1
 sleep 0.3

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real vortiq ($1) under its own Xvfb, creates a new document with Ctrl+N and checks
+# Starts the real vortiq ($1) under its own Xvfb, creates a new document on the demo data and checks
 # the screenshot: a document window whose report page is white paper with grid dots 8 pixels
 # apart.
 set -euo pipefail
@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib/session.bash"
 
 start_configured
 import -window root "$work/before.png"
-xdotool key ctrl+n; sleep 1.5
+new_demo_document
 import -window root "$work/new.png"
 
 # Grid dots: black pixels with another black pixel 8 pixels to the right and below, and white

@@ -2,9 +2,14 @@
 
 #include "FakeDocument.h"
 #include "charts/TEditChart.h"
+#include "data/TOpenDatabaseDlg.h"
+#include "data/TdlgData.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
 #include "shell/PlaceholderDialog.h"
+#include "data/TdlgReportProps.h"
+#include "shell/TAboutDialog.h"
+#include "shell/TAutoriza.h"
 #include "shell/TfrmProps.h"
 #include "widgets/ScriptedDialogs.h"
 #include "widgets/ScriptedMessages.h"
@@ -277,21 +282,23 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
     EXPECT_EQ(first.frmProps->captionStrip()->angle(), vq::TKorvaLabel::ag90);
     EXPECT_EQ(first.frmProps->captionStrip()->width(), 41);
 
-    const vq::PlaceholderDialog *dialogs[] = {
-        first.dlgLinesEditor, first.dlgFields, first.dlgReportProps, first.openDatabaseDlg,
-        first.aboutDialog,    first.autoriza};
-    const char *classes[] = {"TdlgLinesEditor",  "TdlgFields",   "TdlgReportProps",
-                             "TOpenDatabaseDlg", "TAboutDialog", "TAutoriza"};
-    for (int i = 0; i < 6; ++i) {
+    const QDialog *dialogs[] = {
+        first.dlgLinesEditor, first.dlgFields,  first.dlgReportProps, first.openDatabaseDlg,
+        first.aboutDialog,    first.editChart, first.autoriza};
+    const char *titles[] = {"Editor",
+                            "Campos de Dados",
+                            "Propriedades do Relatório",
+                            "Conexão do Banco de Dados",
+                            "SOBRE VORTIQ ",
+                            "Editor Gráfico",
+                            "Proteger Relatório"};
+    for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(dialogs[i]);
-        EXPECT_EQ(dialogs[i]->className(), QString::fromLatin1(classes[i]));
+        EXPECT_EQ(dialogs[i]->windowTitle(), QString::fromUtf8(titles[i]));
         EXPECT_FALSE(dialogs[i]->isVisible());
     }
-    ASSERT_TRUE(first.editChart);
-    EXPECT_EQ(first.editChart->windowTitle(), QStringLiteral("Editor Gráfico"));
-    EXPECT_FALSE(first.editChart->isVisible());
-    EXPECT_EQ(first.aboutDialog->windowTitle(), QStringLiteral("SOBRE VORTIQ "));
-    EXPECT_FALSE(first.autoriza->execute());
+    ASSERT_TRUE(first.dlgData);
+    EXPECT_EQ(first.dlgData->windowTitle(), QStringLiteral("Data for report"));
 }
 
 TEST_F(TfrmMainTest, PropertiesCommandTogglesTheWindowAndFollowsIt)

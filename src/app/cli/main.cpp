@@ -1,6 +1,7 @@
 // vortiq-cli: the command-line companion. Each subcommand's work lives in its module; this
 // file only dispatches.
 #include "app/cli/CliCommand.h"
+#include "app/cli/RenderCommand.h"
 #include "barcode/BarcodeCommand.h"
 #include "charts/ChartDrawing.h"
 #include "dbe/CliCommands.h"
@@ -37,6 +38,7 @@ const Command commands[] = {
     {"sqlbuilder", "sqlbuilder MODEL.qb", vq::sqlBuilderCommand},
     {"dump", "dump FILE.rpt", vq::dumpReportCommand},
     {"build", "build FILE.txt -o FILE.rpt", vq::buildReportCommand},
+    {"render", "render FILE.rpt -o OUT.pdf [--pages A-B] [--database NAME]", vq::renderCommand},
     {nullptr, nullptr, nullptr},
 };
 

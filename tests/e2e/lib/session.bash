@@ -13,7 +13,11 @@ work=$(mktemp -d)
 prog=$work/prog
 mkdir -p "$prog"
 cp "$vortiq" "$prog/vortiq"
+# The demo database ("ReportDemo" is made on the program's DATA folder at start-up).
+cp -r "$(dirname "$vortiq")/DATA" "$prog/DATA"
 export VORTIQ_DBE_CONFIG=$work/dbe.ini
+# Dialog positions and folders kept between runs stay in the private directory.
+export XDG_CONFIG_HOME=$work/config
 pid=
 
 cleanup() {
@@ -29,10 +33,66 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # window id it leaves in `frame`, focused.
 start_configured() {
   printf '[Dados]\r\nSenha=6@584?2-/<.+2)\r\nAtivo=;\r\n' > "$prog/Config.ini"
+  start_vortiq
+}
+
+# Starts vortiq with whatever Config.ini `prog` holds, as start_configured does.
+start_vortiq() {
   "$prog/vortiq" & pid=$!
   frame=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vortiq Professional$" |
     head -1) || fail "no frame"
   sleep 1
   xdotool windowfocus "$frame"
   sleep 0.3
+}
+
+# Mouse drag in steps, as a hand would, so that the target sees moves between press and release.
+slow_drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 i
+  xdotool mousemove "$x0" "$y0" mousedown 1
+  sleep 0.3 # a busy program that sees the button up before the moves drops the drag
+  for i in 1 2 3 4 5 6; do
+    sleep 0.1
+    xdotool mousemove $((x0 + (x1 - x0) * i / 6)) $((y0 + (y1 - y0) * i / 6))
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+# New on the demo database: picks "ReportDemo" in the connection dialog, drags CLIENTES from
+# the SQL builder's table list onto its model area, ticks the fields at the given places of its
+# check list (1 CODIGO, 2 NOME, 6 CIDADE; NOME alone by default), generates the SQL and confirms
+# the builder. The builder is 820 by 600 with its table list at the right; a dropped box's check
+# list starts 27 pixels below the drop point, 14 pixels a row, boxes 15 pixels right of it.
+new_demo_document() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW builder row attempt
+  xdotool key ctrl+n
+  timeout 20 xdotool search --sync --onlyvisible --name "Banco de Dados$" >/dev/null ||
+    fail "no connection dialog"
+  sleep 0.5
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  builder=$(timeout 20 xdotool search --sync --onlyvisible --name "Construtor SQL" | head -1) ||
+    fail "no SQL builder"
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$builder")"
+  # The box's white check list shows once the drop was taken; a busy machine may need another.
+  for attempt in 1 2 3; do
+    slow_drag $((X + 715)) $((Y + 60)) $((X + 150)) $((Y + 80))
+    sleep 1
+    import -window root "$work/builder.png"
+    [ "$(convert "$work/builder.png" -format "%[hex:p{$((X + 280)),$((Y + 240))}]" info:)" = \
+      FFFFFF ] && break
+    [ "$attempt" -lt 3 ] || fail "the SQL builder did not take the table"
+  done
+  for row in "${@:-2}"; do
+    xdotool mousemove $((X + 165)) $((Y + 107 + 14 * row)) click 1
+    sleep 0.3
+  done
+  # The tool bar's "Gerar SQL" fills the builder's SQL page, which its "OK" hands over.
+  xdotool mousemove $((X + 199)) $((Y + 18)) click 1
+  sleep 0.5
+  xdotool mousemove $((X + 272)) $((Y + 18)) click 1
+  sleep 1.5
 }

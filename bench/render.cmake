@@ -1,0 +1,1 @@
+vortiq_bench(render_bench vortiq_engine vortiq_export_pdf)

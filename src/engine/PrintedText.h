@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ReportEnums.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QStringList>
+
+#include <optional>
+
+namespace vq {
+
+class PrintContext;
+class TVQFrame;
+
+// How a text element's lines look on a page.
+struct TextLook
+{
+    QFont font; // sized in points
+    QColor color = Qt::black;
+    QColor background; // invalid: transparent
+    TextAlignment alignment = TextAlignment::taLeftJustify;
+    const TVQFrame *frame = nullptr; // not owned; lives as long as its element
+    double frameScale = 1.0;         // tenths of a millimetre per frame pixel
+    // The font's page metrics when the caller has them (printfonts::metrics otherwise).
+    std::optional<QFontMetricsF> metrics;
+};
+
+// Width of a text on pages, in hundredths of a millimetre: the unit of printed line breaking.
+int printTextWidth(const QFontMetricsF &metrics, const QString &text);
+
+// Prints lines from the top of `rect` (tenths of a millimetre on the page), one line height
+// apart, aligned across it and cut to it, over the background and under the frame.
+//
+// With `stretch` the box grows to hold every line. Lines that would pass the context's
+// bottom limit are left for the next column or page, where they print from the band's top in
+// a box of their own (background and frame again); a context that cannot continue cuts them.
+// A continuation at the top of a column always prints at least one line, so it ends.
+void printTextLines(PrintContext &context, QRectF rect, const QStringList &lines,
+                    const TextLook &look, bool stretch);
+
+} // namespace vq
