@@ -1,1 +1,1 @@
-vortiq_bench(dbe_bench vortiq_dbe)
+vortiq_bench(dbe_bench vortiq_dbe SQLite::SQLite3)

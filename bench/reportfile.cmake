@@ -1,1 +1,1 @@
-vortiq_bench(reportfile_bench vortiq_document)
+vortiq_bench(reportfile_bench vortiq_reportfile vortiq_engine)

@@ -1,10 +1,7 @@
 // A report of 100 bands holding 10,000 elements (texts, data texts, expressions, memos and
 // shapes): saving it as a report file, opening it again, and the two halves of each on their
-// own (components to records and back, records to bytes and back, records to text).
-#include "document/ReportFile.h"
-#include "document/ReportFileContents.h"
-#include "document/ReportFileFormat.h"
-#include "document/ReportFileText.h"
+// own (components to records and back, records to bytes and back, records to text). Opening is
+// also measured at 1,000 and 50,000 elements (100 per band), to show it grows linearly.
 #include "engine/ReportClasses.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQBand.h"
@@ -15,6 +12,10 @@
 #include "engine/TVQShape.h"
 #include "kernel/stream/ComponentReader.h"
 #include "kernel/stream/ComponentWriter.h"
+#include "reportfile/ReportFile.h"
+#include "reportfile/ReportFileContents.h"
+#include "reportfile/ReportFileFormat.h"
+#include "reportfile/ReportFileText.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -29,19 +31,25 @@ namespace {
 constexpr int bandCount = 100;
 constexpr int elementsPerBand = 100;
 
+void ensureApplication()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "reportfile_bench";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    static const bool registered = (vq::registerReportClasses(), true);
+    Q_UNUSED(registered)
+}
+
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(int bands = bandCount)
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "reportfile_bench";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        vq::registerReportClasses();
+        ensureApplication();
         report.setName(QStringLiteral("Report"));
-        for (int b = 0; b < bandCount; ++b) {
+        for (int b = 0; b < bands; ++b) {
             auto *band = new vq::TVQBand(&report);
             band->setName(QStringLiteral("VQBand%1").arg(b + 1));
             band->setParentControl(&report);
@@ -94,7 +102,6 @@ struct Fixture
         element->setBounds((n % elementsPerBand) * 7, 2, 60, 16);
     }
 
-    std::unique_ptr<QGuiApplication> app;
     vq::TNotifyReport report;
     vq::ReportFileDataSet dataSet;
     QTemporaryDir dir;
@@ -117,9 +124,21 @@ void BM_SaveReportFile(benchmark::State &state)
 }
 BENCHMARK(BM_SaveReportFile)->Unit(benchmark::kMillisecond);
 
+// A saved report of `elements` elements (a multiple of 100), made once per size.
+Fixture &fixture(int elements)
+{
+    if (elements == bandCount * elementsPerBand)
+        return fixture();
+    static std::map<int, std::unique_ptr<Fixture>> bySize;
+    std::unique_ptr<Fixture> &f = bySize[elements];
+    if (!f)
+        f = std::make_unique<Fixture>(elements / elementsPerBand);
+    return *f;
+}
+
 void BM_LoadReportFile(benchmark::State &state)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(int(state.range(0)));
     for (auto _ : state) {
         auto read = std::make_unique<vq::TNotifyReport>();
         vq::ReportFile::load(f.path, *read);
@@ -128,9 +147,9 @@ void BM_LoadReportFile(benchmark::State &state)
         read.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * bandCount * elementsPerBand);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadReportFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadReportFile)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 void BM_ComponentsToRecords(benchmark::State &state)
 {

@@ -2,13 +2,13 @@
 // decoding it again (which must give the same contents), its text form, and reading the report
 // into the element classes and writing it back. Damaged input may only raise VortiqError.
 #include "barcode/TVQZuzeBarcode.h"
-#include "document/ReportFileFormat.h"
-#include "document/ReportFileText.h"
 #include "engine/ReportClasses.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/VortiqError.h"
 #include "kernel/stream/ComponentReader.h"
 #include "kernel/stream/ComponentWriter.h"
+#include "reportfile/ReportFileFormat.h"
+#include "reportfile/ReportFileText.h"
 
 #include <QGuiApplication>
 

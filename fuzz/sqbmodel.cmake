@@ -1,1 +1,1 @@
-vortiq_fuzzer(sqbmodel_fuzz vortiq_sqlbuilder)
+vortiq_fuzzer(sqbmodel_fuzz vortiq_sqlbuilder_model)

@@ -1,7 +1,7 @@
 // Builder model files from any bytes: reading either refuses them with a message or gives a
 // content that writes and reads back unchanged.
 #include "kernel/VortiqError.h"
-#include "sqlbuilder/SqbModelFile.h"
+#include "sqlbuilder/model/SqbModelFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -12,6 +12,8 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
   poppler-utils xvfb xauth xdotool imagemagick x11-apps
   postgresql cups printer-driver-cups-pdf zbar-tools sqlite3 libsqlite3-dev
+  # readers that open the exports in the tests
+  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-draw-nogui chromium libwmf-bin
 )
 if [ "${VORTIQ_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang-16 libclang-rt-16-dev)

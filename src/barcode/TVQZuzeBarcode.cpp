@@ -220,13 +220,6 @@ void TVQZuzeBarcode::loaded()
     settingsChanged();
 }
 
-void TVQZuzeBarcode::notification(Component *component, Operation operation)
-{
-    TVQPrintable::notification(component, operation);
-    if (operation == Operation::Remove)
-        m_dataSet.forget(component);
-}
-
 std::optional<QString> TVQZuzeBarcode::fieldText() const
 {
     const auto *data = dynamic_cast<const dbe::DataSet *>(m_dataSet.get());

@@ -66,7 +66,7 @@ public:
     const QString &dataField() const { return m_dataField; }
     void setDataField(const QString &value) { m_dataField = value; }
     Component *dataSet() const { return m_dataSet.get(); }
-    void setDataSet(Component *dataSet) { m_dataSet.set(this, dataSet); }
+    void setDataSet(Component *dataSet) { m_dataSet.set(dataSet); }
 
     // Natural size of the symbol at the screen's resolution for the last text the barcode
     // was given (the sample until a paint or print gives another); width 0 with the full
@@ -97,7 +97,6 @@ public:
     // device's pixels.
     QRect printRect(const QPaintDevice &device, QPointF offsetTenths = {}) const;
 
-    void notification(Component *component, Operation operation) override;
     void loaded() override;
 
 private:

@@ -17,23 +17,29 @@ bool ownerEnded(const QString &folderName)
 {
     const QString rest = folderName.mid(prefix.size());
     const qsizetype dash = rest.indexOf(u'-');
-    bool ok = false;
-    const qint64 pid = dash > 0 ? rest.left(dash).toLongLong(&ok) : 0;
-    if (!ok || pid <= 0)
-        return false;
-    // Alive, or not ours to signal: keep it.
-    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return dash > 0 && processEnded(rest.left(dash).toLongLong());
 }
 
 } // namespace
 
-QString newCacheFolderTemplate()
+bool processEnded(qint64 pid)
+{
+    // Alive, or not ours to signal: keep what it made.
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+void removeEndedCacheFolders()
 {
     const QDir temp(QDir::tempPath());
     for (const QFileInfo &folder :
          temp.entryInfoList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot))
         if (ownerEnded(folder.fileName()))
             QDir(folder.absoluteFilePath()).removeRecursively();
+}
+
+QString newCacheFolderTemplate()
+{
+    const QDir temp(QDir::tempPath());
     return temp.filePath(prefix + QString::number(QCoreApplication::applicationPid())
                          + QStringLiteral("-XXXXXX"));
 }

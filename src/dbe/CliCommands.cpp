@@ -52,9 +52,9 @@ int sqlCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         auto cursor = query.openCursor();
         CsvWriter writer(out);
         writer.writeHeader(cursor->fields());
-        QList<QVariant> values;
-        while (cursor->fetch(values))
-            writer.writeRow(cursor->fields(), values);
+        PlainRow row;
+        while (cursor->fetchPlain(row))
+            writer.writeRow(row);
     } catch (const vq::VortiqError &error) {
         out.flush();
         return failure(err, error);

@@ -201,23 +201,30 @@ QString Connection::checkedStatement(const QString &sql) const
 std::unique_ptr<Cursor> Connection::openCursor(const QString &sql)
 {
     const QString statement = prepareStatement(checkedStatement(sql));
-
     const int h = acquireHandle();
-    auto query = std::make_unique<QSqlQuery>(handle(h));
-    query->setForwardOnly(true);
-    if (!query->exec(statement) || !query->isSelect()) {
-        const QString text = query->lastError().isValid()
-                                 ? query->lastError().text()
-                                 : QStringLiteral("o comando não devolve registros");
-        query.reset();
+    try {
+        prepareSession(h);
+        return runStatement(h, statement);
+    } catch (...) {
         releaseHandle(h);
-        throw statementError(text);
+        throw;
     }
+}
+
+std::unique_ptr<Cursor> Connection::runStatement(int handle, const QString &statement)
+{
+    auto query = std::make_unique<QSqlQuery>(this->handle(handle));
+    query->setForwardOnly(true);
+    if (!query->exec(statement) || !query->isSelect())
+        throw statementError(query->lastError().isValid()
+                                 ? query->lastError().text()
+                                 : QStringLiteral("o comando não devolve registros"));
     QList<FieldDef> fields;
     const int count = query->record().count();
     for (int i = 0; i < count; ++i)
         fields << columnDef(*query, i);
-    return std::make_unique<Cursor>(shared_from_this(), h, std::move(query), std::move(fields));
+    return std::make_unique<Cursor>(shared_from_this(), handle, std::move(query),
+                                    std::move(fields));
 }
 
 std::optional<qint64> Connection::countRows(const QString &sql)

@@ -79,12 +79,19 @@ public:
 protected:
     // The statement actually sent for `sql` (local tables are loaded on the way).
     virtual QString prepareStatement(const QString &sql) { return sql; }
+    // Readies the session `handle` for the statement prepareStatement() last returned (local
+    // tables are attached to it). Throws DbeError.
+    virtual void prepareSession(int handle) { Q_UNUSED(handle); }
     // The error for a statement the database refused with `driverText`.
     virtual DbeError statementError(const QString &driverText) const;
     // Opens a new session under the given Qt connection name: a read-only one for statements,
     // or one that may write for createTable. Throws DbeError and leaves nothing registered
     // under the name.
     virtual QSqlDatabase openHandle(const QString &connectionName, bool readOnly) = 0;
+    // Runs `statement` on the session `handle` and returns the cursor that reads it (and hands
+    // the session back). Throws DbeError (see statementError); the caller then hands the
+    // session back.
+    virtual std::unique_ptr<Cursor> runStatement(int handle, const QString &statement);
     virtual FieldDef columnDef(const QSqlQuery &query, int column) const = 0;
     // The column type createTable declares for a field.
     virtual QString columnType(const FieldDef &field) const = 0;

@@ -2,6 +2,7 @@
 
 #include "dbe/FieldDef.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace vq::dbe {
@@ -14,14 +15,19 @@ namespace vq::dbe {
 class CsvColumnType
 {
 public:
+    // A value as the file holds it (UTF-8, or Latin-1 when not UTF-8); ASCII values, which
+    // are nearly all of a number or date column's, are judged without decoding.
+    void add(QByteArrayView value);
     void add(const QString &value);
     FieldDef def(const QString &name) const;
 
-    static bool isInteger(const QString &text);
-    static bool isNumber(const QString &text);
+    static bool isInteger(QByteArrayView text);
+    static bool isNumber(QByteArrayView text);
     static bool isBoolean(const QString &text);
 
 private:
+    void addDate(const QString &value);
+
     bool m_seen = false;
     bool m_integer = true;
     bool m_number = true;

@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+
 namespace vq::dbe {
 
 namespace {
@@ -86,6 +89,18 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
     fields.clear();
     if (quoted)
         quoted->clear();
+    if (!readRecord(m_record))
+        return false;
+    for (qsizetype i = 0; i < m_record.size(); ++i)
+        fields << decodeUtf8OrLatin1(m_record.field(i));
+    if (quoted)
+        *quoted = m_record.quoted;
+    return true;
+}
+
+bool CsvReader::readRecord(CsvRecord &record)
+{
+    record.clear();
     // Skip blank lines between records.
     for (;;) {
         const int c = peekByte();
@@ -103,22 +118,20 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
         }
     }
     m_recordLine = m_line;
-    QByteArray field;
+    QByteArray &bytes = record.bytes;
+    qsizetype fieldStart = 0;
     bool fieldQuoted = false;
-    qsizetype recordBytes = 0;
     // A file without line ends (or not text at all) must not fill the memory.
     auto checkSize = [&] {
-        if (recordBytes + field.size() > maxRecordBytes)
+        if (bytes.size() > maxRecordBytes)
             fail(QStringLiteral("registro maior que %1 MB").arg(maxRecordBytes >> 20),
                  m_recordLine);
     };
     auto endField = [&] {
         checkSize();
-        recordBytes += field.size();
-        fields << decodeUtf8OrLatin1(field);
-        if (quoted)
-            quoted->append(fieldQuoted);
-        field.clear();
+        record.ends.append(bytes.size());
+        record.quoted.append(fieldQuoted);
+        fieldStart = bytes.size();
         fieldQuoted = false;
     };
     for (;;) {
@@ -135,26 +148,30 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
             endField();
             continue;
         }
-        if (c == '"' && field.isEmpty() && !fieldQuoted) {
+        if (c == '"' && bytes.size() == fieldStart && !fieldQuoted) {
             fieldQuoted = true;
             const qint64 opened = m_line;
             for (;;) {
-                c = nextByte();
-                if (c == -1)
+                // The run up to the next quote is copied in one go.
+                if (m_pos >= m_buffer.size() && !refill())
                     fail(QStringLiteral("as aspas abertas nesta linha não se fecham"), opened);
-                if (c == '"') {
-                    if (peekByte() == '"') {
-                        ++m_pos;
-                        field += '"';
-                        continue;
-                    }
-                    break;
+                const char *data = m_buffer.constData();
+                const auto *quote = static_cast<const char *>(
+                    std::memchr(data + m_pos, '"', size_t(m_buffer.size() - m_pos)));
+                const qsizetype end = quote ? quote - data : m_buffer.size();
+                m_line += std::count(data + m_pos, data + end, '\n');
+                bytes.append(data + m_pos, end - m_pos);
+                m_pos = end;
+                checkSize();
+                if (!quote)
+                    continue;
+                ++m_pos;
+                if (peekByte() == '"') {
+                    ++m_pos;
+                    bytes += '"';
+                    continue;
                 }
-                if (c == '\n')
-                    ++m_line;
-                field += char(c);
-                if ((field.size() & 0xFFFF) == 0)
-                    checkSize();
+                break;
             }
             const int after = peekByte();
             if (after != -1 && after != m_delimiter && after != '\n' && after != '\r')
@@ -163,13 +180,13 @@ bool CsvReader::readRecord(QStringList &fields, QList<bool> *quoted)
         }
         // A quote inside an unquoted field is an ordinary character (5" disks). The rest of
         // an unquoted run is copied in one go.
-        field += char(c);
+        bytes += char(c);
         const char *data = m_buffer.constData();
         qsizetype end = m_pos;
         while (end < m_buffer.size() && data[end] != m_delimiter && data[end] != '\n'
                && data[end] != '\r')
             ++end;
-        field.append(data + m_pos, end - m_pos);
+        bytes.append(data + m_pos, end - m_pos);
         m_pos = end;
         checkSize();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dbe/CsvRecord.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -22,6 +24,9 @@ public:
     // blank lines are skipped. Throws DbeError, naming the file and line, for a quote that
     // does not close or text glued to a closing quote.
     bool readRecord(QStringList &fields, QList<bool> *quoted = nullptr);
+    // The same, as raw bytes (see CsvRecord): what the importer reads, decoding only what it
+    // must.
+    bool readRecord(CsvRecord &record);
 
     // The line (from 1) on which the last record read began.
     qint64 recordLine() const { return m_recordLine; }
@@ -34,6 +39,8 @@ private:
     bool refill();
     char detectDelimiter();
     [[noreturn]] void fail(const QString &problem, qint64 line) const;
+
+    CsvRecord m_record; // the buffer readRecord(QStringList &) decodes from
 
     QFile m_file;
     QString m_fileName;

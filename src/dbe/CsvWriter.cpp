@@ -22,9 +22,83 @@ QString CsvWriter::quoted(const QString &text)
     return u'"' + escaped + u'"';
 }
 
+namespace {
+
+constexpr qsizetype blockSize = 1 << 16;
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// `text` as a CSV field, by the rules of quoted().
+void appendField(QByteArray &line, QByteArrayView text)
+{
+    if (text.isEmpty()) {
+        line += "\"\"";
+        return;
+    }
+    const char first = text.front(), last = text.back();
+    if (static_cast<unsigned char>(first) >= 0x80 || static_cast<unsigned char>(last) >= 0x80) {
+        // Whether an edge character is a blank takes decoding it.
+        line += CsvWriter::quoted(QString::fromUtf8(text)).toUtf8();
+        return;
+    }
+    bool needsQuotes = isAsciiSpace(first) || isAsciiSpace(last);
+    for (qsizetype i = 0; i < text.size() && !needsQuotes; ++i) {
+        const char c = text.at(i);
+        needsQuotes = c == ',' || c == '"' || c == '\n' || c == '\r' || c == ';' || c == '\t';
+    }
+    if (!needsQuotes) {
+        line += text;
+        return;
+    }
+    line += '"';
+    for (const char c : text) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+} // namespace
+
+CsvWriter::~CsvWriter()
+{
+    flush();
+}
+
+void CsvWriter::flush()
+{
+    if (m_pending.isEmpty())
+        return;
+    if (QIODevice *device = m_out.device())
+        device->write(m_pending);
+    else
+        m_out << QString::fromUtf8(m_pending);
+    m_pending.resize(0);
+}
+
 void CsvWriter::writeLine(const QStringList &texts)
 {
+    flush();
     m_out << texts.join(u',') << "\r\n";
+}
+
+void CsvWriter::writeRow(const PlainRow &row)
+{
+    if (m_pending.isEmpty())
+        m_out.flush(); // what the stream holds goes first
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (i > 0)
+            m_pending += ',';
+        if (!row.isNull(i))
+            appendField(m_pending, row.text(i));
+    }
+    m_pending += "\r\n";
+    if (m_pending.size() >= blockSize)
+        flush();
 }
 
 void CsvWriter::writeHeader(const QList<FieldDef> &fields)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbe/FieldDef.h"
+#include "dbe/PlainRow.h"
 
 #include <QList>
 #include <QTextStream>
@@ -18,9 +19,17 @@ class CsvWriter
 {
 public:
     explicit CsvWriter(QTextStream &out) : m_out(out) {}
+    ~CsvWriter();
+    CsvWriter(const CsvWriter &) = delete;
+    CsvWriter &operator=(const CsvWriter &) = delete;
 
     void writeHeader(const QList<FieldDef> &fields);
     void writeRow(const QList<FieldDef> &fields, const QList<QVariant> &values);
+    // The same from plain texts (see Cursor::fetchPlain). On a stream with a device the bytes
+    // go to the device in large blocks, past the stream's text encoding; call flush() (or
+    // destroy the writer) before writing to the stream again.
+    void writeRow(const PlainRow &row);
+    void flush();
 
     static QString quoted(const QString &text);
 
@@ -28,6 +37,7 @@ private:
     void writeLine(const QStringList &texts);
 
     QTextStream &m_out;
+    QByteArray m_pending; // plain rows not yet on the device
 };
 
 // Writes a whole CSV file: the header, then every row `rows` gives (it returns false when there

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbe/FieldDef.h"
+#include "dbe/PlainRow.h"
 
 #include <QList>
 #include <QVariant>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class QSqlQuery;
+struct sqlite3_stmt;
 
 namespace vq::dbe {
 
@@ -15,11 +17,17 @@ class Connection;
 
 // A forward-only pass over the rows of one statement. Holds its connection (and, on servers,
 // one of its sessions) until it reaches the end or is destroyed; only the current row is in
-// memory.
+// memory. SQLite statements are read straight from SQLite, one row ahead, so the session is
+// handed back as soon as the last row has been read; other databases through the Qt driver.
 class Cursor
 {
 public:
+    // A pass read through the Qt driver.
     Cursor(std::shared_ptr<Connection> connection, int handle, std::unique_ptr<QSqlQuery> query,
+           QList<FieldDef> fields);
+    // A pass read from SQLite: `stmt` has stepped once (`hasRow` when that gave a row); the
+    // cursor finalizes it.
+    Cursor(std::shared_ptr<Connection> connection, int handle, sqlite3_stmt *stmt, bool hasRow,
            QList<FieldDef> fields);
     ~Cursor();
     Cursor(const Cursor &) = delete;
@@ -29,13 +37,21 @@ public:
     // Reads the next row's values, typed per field kind (see FieldKind); false after the last
     // row. Throws DbeError when the driver fails while reading.
     bool fetch(QList<QVariant> &values);
+    // Reads the next row's values as plain texts (see plainText); false after the last row.
+    // Throws DbeError like fetch().
+    bool fetchPlain(PlainRow &row);
 
 private:
     void finish();
+    // SQLite: moves to the next row after the current one was read.
+    void step();
+    QVariant sqliteValue(int column) const;
 
     std::shared_ptr<Connection> m_connection;
     int m_handle;
     std::unique_ptr<QSqlQuery> m_query;
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_hasRow = false;
     QList<FieldDef> m_fields;
 };
 

@@ -1,7 +1,6 @@
 #include "dbe/LocalConnection.h"
 
 #include "dbe/CacheFolders.h"
-#include "dbe/CsvImporter.h"
 #include "dbe/CsvWriter.h"
 
 #include <QDir>
@@ -12,65 +11,59 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace vq::dbe {
 
 namespace {
 
 const QString extension = QStringLiteral("csv");
 
-QString cacheFile(const QTemporaryDir &dir)
+// The schema a table's copy is attached as; never "main" or "temp", whatever the file's name.
+QString schemaOf(const QString &lowerName)
 {
-    return dir.filePath(QStringLiteral("tabelas.sqlite"));
+    return QStringLiteral("vq_t_") + lowerName;
 }
 
-sqlite3 *rawHandle(const QSqlDatabase &db)
+void warnPrivateCache(const QString &folder)
 {
-    const QVariant v = db.driver()->handle();
-    if (qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(v.constData());
+    static std::once_flag once; // said once per process, however many directories are opened
+    std::call_once(once, [&] {
+        qWarning().noquote() << QStringLiteral("vortiq: a pasta de cache \"%1\" não pode ser "
+                                               "gravada; as tabelas serão copiadas para uma pasta "
+                                               "temporária a cada execução.")
+                                    .arg(folder);
+    });
 }
 
 } // namespace
 
 LocalConnection::LocalConnection(Alias alias)
-    : SqliteConnection(std::move(alias), QString()),
-      m_cacheDir(newCacheFolderTemplate())
+    : SqliteConnection(std::move(alias), QStringLiteral(":memory:"))
 {
     if (!QFileInfo(this->alias().path).isDir())
         throw DbeError(QStringLiteral("O diretório \"%1\" do banco de dados %2 não existe.")
                            .arg(this->alias().path, databaseLabel()));
-    if (!m_cacheDir.isValid())
-        throw DbeError(QStringLiteral("Não é possível criar a pasta temporária das tabelas de %1")
-                           .arg(databaseLabel()),
-                       m_cacheDir.errorString());
-    setFile(cacheFile(m_cacheDir));
-    // The writer creates the cache file that the read-only sessions open.
-    m_writerName = newConnectionName();
-    QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_writerName);
-    writer.setDatabaseName(file());
-    if (!writer.open()) {
-        const QString text = writer.lastError().text();
-        discard(writer);
-        throw DbeError(QStringLiteral("Não é possível criar o cache das tabelas de %1")
-                           .arg(databaseLabel()),
-                       text);
+    removeEndedCacheFolders();
+    m_cache = std::make_unique<TableCache>(TableCache::defaultFolder(), TableCache::defaultLimit());
+    if (!m_cache->isWritable()) {
+        warnPrivateCache(m_cache->folder());
+        m_privateDir = std::make_unique<QTemporaryDir>(newCacheFolderTemplate());
+        if (!m_privateDir->isValid())
+            throw DbeError(
+                QStringLiteral("Não é possível criar a pasta temporária das tabelas de %1")
+                    .arg(databaseLabel()),
+                m_privateDir->errorString());
+        m_cache = std::make_unique<TableCache>(m_privateDir->path(), TableCache::defaultLimit());
     }
-    // Readers keep their snapshot while a changed file is loaded again.
-    QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    QSqlQuery(writer).exec(QStringLiteral("PRAGMA synchronous=OFF"));
-    // Without a limit the log keeps the size of the largest table ever loaded.
-    QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_size_limit=4194304"));
 }
 
 LocalConnection::~LocalConnection()
 {
-    closeHandles(); // before the cache folder goes
-    QSqlDatabase::database(m_writerName, false).close();
-    QSqlDatabase::removeDatabase(m_writerName);
+    closeHandles(); // before a private cache folder goes
 }
 
-QMap<QString, LocalConnection::TableFile> LocalConnection::scanTables()
+QMap<QString, LocalConnection::TableFile> LocalConnection::scanTables() const
 {
     QMap<QString, TableFile> tables;
     const QDir dir(alias().path);
@@ -83,41 +76,12 @@ QMap<QString, LocalConnection::TableFile> LocalConnection::scanTables()
         if (!name.isEmpty() && !tables.contains(name.toLower()))
             tables.insert(name.toLower(), {name, f.absoluteFilePath()});
     }
-    for (auto it = m_loaded.begin(); it != m_loaded.end();) {
-        if (tables.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        if (sqlite3 *db = rawHandle(QSqlDatabase::database(m_writerName, false)))
-            sqlite3_exec(db, ("DROP TABLE IF EXISTS " + quoteStandard(it.key())).toUtf8(),
-                         nullptr, nullptr, nullptr);
-        it = m_loaded.erase(it);
-    }
     return tables;
 }
 
-void LocalConnection::ensureLoaded(const TableFile &table)
+QString LocalConnection::ensureLoaded(const TableFile &table)
 {
-    const QFileInfo info(table.path);
-    const QString key = table.name.toLower();
-    const auto found = m_loaded.constFind(key);
-    if (found != m_loaded.constEnd() && found->size == info.size()
-        && found->modified == info.lastModified())
-        return;
-
-    sqlite3 *db = rawHandle(QSqlDatabase::database(m_writerName, false));
-    if (!db)
-        throw DbeError(QStringLiteral("O driver SQLite não oferece acesso ao cache das tabelas"));
-    m_loaded.remove(key);
-    try {
-        CsvImporter::import(table.path, table.name, db);
-    } catch (const DbeError &) {
-        // No stale rows of an earlier load may answer for a file that no longer reads.
-        sqlite3_exec(db, ("DROP TABLE IF EXISTS " + quoteStandard(table.name)).toUtf8(), nullptr,
-                     nullptr, nullptr);
-        throw;
-    }
-    m_loaded.insert(key, {info.size(), info.lastModified()});
+    return m_cache->copyOf(table.path, table.name);
 }
 
 QString LocalConnection::prepareStatement(const QString &sql)
@@ -128,17 +92,62 @@ QString LocalConnection::prepareStatement(const QString &sql)
     // Names are a guess at the tables (a column may share a table's name), so a file that
     // fails to load only matters if the statement then misses its table.
     m_failedLoads.clear();
+    m_statementCopies.clear();
     for (const QString &name : SqlScanner::names(statement)) {
         const auto it = tables.constFind(name.toLower());
-        if (it == tables.constEnd() || m_failedLoads.contains(it.key()))
+        if (it == tables.constEnd() || m_failedLoads.contains(it.key())
+            || m_statementCopies.contains(it.key()))
             continue;
         try {
-            ensureLoaded(*it);
+            m_statementCopies.insert(it.key(), ensureLoaded(*it));
         } catch (const DbeError &error) {
             m_failedLoads.insert(it.key(), error);
         }
     }
     return statement;
+}
+
+void LocalConnection::prepareSession(int handle)
+{
+    const QSqlDatabase db = this->handle(handle);
+    sqlite3 *raw = rawHandle(db);
+    if (!raw)
+        throw DbeError(QStringLiteral("O driver SQLite não oferece acesso ao cache das tabelas"));
+    QHash<QString, QString> &attached = m_attached[db.connectionName()];
+    auto run = [&](const QString &sql, const QString &file) {
+        sqlite3_stmt *stmt = nullptr;
+        int result = sqlite3_prepare_v2(raw, sql.toUtf8().constData(), -1, &stmt, nullptr);
+        const QByteArray path = QFile::encodeName(file);
+        if (result == SQLITE_OK && !file.isEmpty())
+            sqlite3_bind_text(stmt, 1, path.constData(), int(path.size()), SQLITE_STATIC);
+        if (result == SQLITE_OK)
+            result = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (result != SQLITE_DONE && result != SQLITE_OK)
+            throw DbeError(QStringLiteral("Erro ao abrir o cache das tabelas de %1")
+                               .arg(databaseLabel()),
+                           QString::fromUtf8(sqlite3_errmsg(raw)));
+    };
+    // Copies the statement does not need, or older ones, make room: SQLite attaches few.
+    for (auto it = attached.begin(); it != attached.end();) {
+        if (m_statementCopies.value(it.key()) == it.value()) {
+            ++it;
+            continue;
+        }
+        run(QStringLiteral("DETACH DATABASE ") + quoteStandard(schemaOf(it.key())), {});
+        it = attached.erase(it);
+    }
+    const int limit = sqlite3_limit(raw, SQLITE_LIMIT_ATTACHED, -1);
+    if (m_statementCopies.size() > limit)
+        throw DbeError(QStringLiteral("A consulta usa mais de %1 tabelas do banco de dados %2.")
+                           .arg(QString::number(limit), databaseLabel()));
+    for (auto it = m_statementCopies.cbegin(); it != m_statementCopies.cend(); ++it) {
+        if (attached.contains(it.key()))
+            continue;
+        run(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoteStandard(schemaOf(it.key())),
+            it.value());
+        attached.insert(it.key(), it.value());
+    }
 }
 
 DbeError LocalConnection::statementError(const QString &driverText) const
@@ -174,7 +183,7 @@ QString LocalConnection::resolveTable(const QString &name)
     const auto it = tables.constFind(bare.toLower());
     if (it == tables.constEnd())
         throw missingTable(name);
-    ensureLoaded(*it);
+    ensureLoaded(*it); // a file that does not import fails here, naming its problem
     return it->name;
 }
 

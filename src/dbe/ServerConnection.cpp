@@ -22,7 +22,9 @@ std::optional<FieldKind> postgresKind(int oid)
     case 20: return FieldKind::Integer;   // int8
     case 21: return FieldKind::SmallInt;  // int2
     case 23: return FieldKind::Integer;   // int4
-    case 25: return FieldKind::Memo;      // text
+    // text and varchar without a length are how schemas store names and codes: strings,
+    // which expressions can read. Large objects are bytea, a BLOB.
+    case 25: return FieldKind::String;    // text
     case 700:
     case 701: return FieldKind::Float;
     case 790: return FieldKind::Currency; // money

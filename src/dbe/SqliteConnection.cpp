@@ -1,5 +1,6 @@
 #include "dbe/SqliteConnection.h"
 
+#include "dbe/Cursor.h"
 #include "dbe/FieldValues.h"
 #include "dbe/SqlColumnKind.h"
 
@@ -53,6 +54,54 @@ QSqlDatabase SqliteConnection::openHandle(const QString &connectionName, bool re
                        text);
     }
     return db;
+}
+
+sqlite3 *SqliteConnection::rawHandle(const QSqlDatabase &db)
+{
+    const QVariant v = db.driver()->handle();
+    if (qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+std::unique_ptr<Cursor> SqliteConnection::runStatement(int handle, const QString &statement)
+{
+    sqlite3 *db = rawHandle(this->handle(handle));
+    if (!db)
+        return Connection::runStatement(handle, statement);
+    const QByteArray sql = statement.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    int result = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    if (result == SQLITE_OK && (!stmt || sqlite3_column_count(stmt) == 0)) {
+        sqlite3_finalize(stmt);
+        throw statementError(QStringLiteral("o comando não devolve registros"));
+    }
+    if (result == SQLITE_OK)
+        result = sqlite3_step(stmt);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        throw statementError(text);
+    }
+    QList<FieldDef> fields;
+    const int count = sqlite3_column_count(stmt);
+    for (int i = 0; i < count; ++i) {
+        FieldDef def{QString::fromUtf8(sqlite3_column_name(stmt, i)), FieldKind::String, 0};
+        if (auto kind = kindFromDeclaredType(
+                QString::fromUtf8(sqlite3_column_decltype(stmt, i)), &def.size)) {
+            def.kind = *kind;
+        } else if (result == SQLITE_ROW) { // an expression: the first value's type tells
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_INTEGER: def.kind = FieldKind::Integer; break;
+            case SQLITE_FLOAT: def.kind = FieldKind::Float; break;
+            case SQLITE_BLOB: def.kind = FieldKind::Blob; break;
+            default: break;
+            }
+        }
+        fields << def;
+    }
+    return std::make_unique<Cursor>(shared_from_this(), handle, stmt, result == SQLITE_ROW,
+                                    std::move(fields));
 }
 
 std::optional<FieldKind> SqliteConnection::kindFromDeclaredType(const QString &declared,

@@ -2,6 +2,8 @@
 
 #include "dbe/Connection.h"
 
+struct sqlite3;
+
 namespace vq::dbe {
 
 // A database in one SQLite file (driver "SQLITE"); the alias path is the file. Field kinds
@@ -22,10 +24,14 @@ protected:
     SqliteConnection(Alias alias, QString file);
 
     QSqlDatabase openHandle(const QString &connectionName, bool readOnly) override;
+    // Reads the rows straight from SQLite (see Cursor).
+    std::unique_ptr<Cursor> runStatement(int handle, const QString &statement) override;
     FieldDef columnDef(const QSqlQuery &query, int column) const override;
     QString columnType(const FieldDef &field) const override;
     QVariant storedValue(const QVariant &value) const override;
     const QString &file() const { return m_file; }
+    // The SQLite handle under a session of the Qt driver; nullptr when it offers none.
+    static sqlite3 *rawHandle(const QSqlDatabase &db);
     void setFile(const QString &file) { m_file = file; }
 
 private:

@@ -15,6 +15,7 @@ class Component;
 class Messages;
 class TfrmDoc;
 struct DocumentRunState;
+struct ElementEditors;
 
 // What a document window needs of the frame that holds it: the message boxes, the palette,
 // saving from the close prompt, the zoom box and the property window. The frame implements
@@ -41,6 +42,9 @@ public:
 
     // Shows the active document's zoom in the zoom box, or clears it.
     virtual void syncZoomCombo(bool clear) = 0;
+
+    // The run's long-lived element editors; without them double click and Enter open nothing.
+    virtual const ElementEditors *elementEditors() { return nullptr; }
 
     // The property window follows the active document.
     virtual void documentActivated(TfrmDoc &) {}

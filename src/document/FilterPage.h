@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/FilterGrid.h"
+#include "reportfile/FilterGrid.h"
 
 #include <QWidget>
 

@@ -5,15 +5,16 @@
 #include "dbe/Query.h"
 #include "designer/TDesignPanel.h"
 #include "designer/TDesigner.h"
+#include "document/DesignerEditing.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentRunState.h"
 #include "document/FilterPage.h"
-#include "document/ReportFile.h"
 #include "document/SqlPage.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQDBImage.h"
 #include "engine/TVQDBText.h"
 #include "kernel/VortiqError.h"
+#include "reportfile/ReportFile.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
 
@@ -137,10 +138,26 @@ void TfrmDoc::setupDesigner()
     m_designer->onError = [this](TDesigner *, const VortiqError &error) {
         m_host.messages().error(error.message());
     };
+    installElementEditing(*m_designer, [this] { return editorContext(); });
     // The surface shows the report's paper colour, with the grid dots on it.
     m_designPanel->setColor(m_report->color());
     m_designer->setDesignedRoot(m_report.get());
     m_designer->setActive(true);
+}
+
+EditorContext TfrmDoc::editorContext()
+{
+    return {m_host.elementEditors(), m_dataSet.get(),
+            [this](Component &element) { elementEdited(element); }};
+}
+
+void TfrmDoc::elementEdited(Component &element)
+{
+    if (auto *control = dynamic_cast<Control *>(&element))
+        control->invalidate();
+    // Handles follow a resized element; the property window re-reads and the report is
+    // marked modified through the designer's change event.
+    m_designer->modified();
 }
 
 void TfrmDoc::setDataSet(std::unique_ptr<dbe::DataSet> dataSet)

@@ -22,6 +22,7 @@ class TDesignPanel;
 class TDesigner;
 class TNotifyReport;
 enum class Operation;
+struct EditorContext;
 
 // A report's window: the report being designed on the "Desenho" page, the record filter grid
 // on "Filtrar Registro" and the SQL text with its rows on "SQL". Owns the report, its dataset
@@ -96,6 +97,8 @@ private:
     void bindElement(Component *component);
     void reportNotified(Component *component, Operation operation);
     void setupDesigner();
+    EditorContext editorContext();
+    void elementEdited(Component &element);
 
     DocumentHost &m_host;
     std::unique_ptr<TNotifyReport> m_report;

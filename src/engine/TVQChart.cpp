@@ -32,7 +32,7 @@ const ClassInfo &TVQChart::staticClassInfo()
 
 void TVQChart::setChart(TVQDBChart *chart)
 {
-    if (m_chart.set(this, chart))
+    if (m_chart.set(chart))
         invalidate();
 }
 
@@ -84,13 +84,6 @@ void TVQChart::paintContent(QPainter &painter) const
 {
     if (const ChartDrawer &draw = chartDrawer(); draw && chart())
         draw(*this, painter, QRectF(clientRect()));
-}
-
-void TVQChart::notification(Component *component, Operation operation)
-{
-    TVQPrintable::notification(component, operation);
-    if (operation == Operation::Remove && m_chart.forget(component))
-        invalidate();
 }
 
 void TVQChart::print(PrintContext &context)

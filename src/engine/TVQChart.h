@@ -30,7 +30,6 @@ public:
 
     void setParentControl(Control *parent) override;
     void loaded() override;
-    void notification(Component *component, Operation operation) override;
 
     // The chart as vector items, drawn by the registered chart drawer at the element's
     // resolution, then the frame; without a drawer only the frame prints.
@@ -46,7 +45,7 @@ private:
     void createChart();
     void fitChart();
 
-    ComponentLink<TVQDBChart> m_chart;
+    ComponentLink<TVQDBChart> m_chart{[this] { invalidate(); }};
     ChartPrintMethod m_chartPrintMethod = ChartPrintMethod::cpmMetafile;
 };
 

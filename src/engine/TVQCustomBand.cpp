@@ -87,13 +87,6 @@ void TVQCustomBand::loaded()
     restackReport();
 }
 
-void TVQCustomBand::notification(Component *component, Operation operation)
-{
-    TVQElement::notification(component, operation);
-    if (operation == Operation::Remove)
-        m_linkBand.forget(component);
-}
-
 void TVQCustomBand::setBandTypeValue(BandType value)
 {
     if (value == m_bandType)

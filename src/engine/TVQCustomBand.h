@@ -32,7 +32,7 @@ public:
     bool forceNewPage() const { return m_forceNewPage; }
     void setForceNewPage(bool value) { m_forceNewPage = value; }
     TVQCustomBand *linkBand() const { return m_linkBand.get(); }
-    void setLinkBand(TVQCustomBand *band) { m_linkBand.set(this, band); }
+    void setLinkBand(TVQCustomBand *band) { m_linkBand.set(band); }
 
     // The child band stacked right below this band, if any.
     TVQCustomBand *childBand() const;
@@ -43,7 +43,6 @@ public:
 
     void setParentControl(Control *parent) override;
     void loaded() override;
-    void notification(Component *component, Operation operation) override;
 
     // The kind's caption the design surface shows on the band ("Detalhe", "Título"...).
     static QString kindCaption(BandType kind);

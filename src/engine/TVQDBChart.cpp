@@ -10,6 +10,7 @@ namespace vq {
 
 TVQDBChart::TVQDBChart(Component *owner) : Control(owner)
 {
+    setTakesOwnerNotifications(false); // its one reference is a ComponentLink, as elements'
     setColor(colors::clWhite);
     setBounds(0, 0, 350, 200);
     for (Persistent *part : std::initializer_list<Persistent *>{
@@ -132,13 +133,6 @@ void TVQDBChart::setShowHint(bool value)
 {
     m_showHint = value;
     m_parentShowHint = false;
-}
-
-void TVQDBChart::notification(Component *component, Operation operation)
-{
-    Control::notification(component, operation);
-    if (operation == Operation::Remove)
-        m_popupMenu.forget(component);
 }
 
 void TVQDBChart::freeAllSeries()

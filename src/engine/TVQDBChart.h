@@ -106,7 +106,7 @@ public:
     bool parentShowHint() const { return m_parentShowHint; }
     void setParentShowHint(bool value) { m_parentShowHint = value; }
     Component *popupMenu() const { return m_popupMenu.get(); }
-    void setPopupMenu(Component *value) { m_popupMenu.set(this, value); }
+    void setPopupMenu(Component *value) { m_popupMenu.set(value); }
     bool showHint() const { return m_showHint; }
     // Setting it stops taking it from the parent.
     void setShowHint(bool value);
@@ -126,7 +126,6 @@ public:
     void assignSettings(const TVQDBChart &other);
 
     QList<Component *> childComponents(const Component *root) const override;
-    void notification(Component *component, Operation operation) override;
 
 private:
     template <class T>

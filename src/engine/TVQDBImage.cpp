@@ -55,7 +55,7 @@ void TVQDBImage::setDataField(const QString &value)
 
 void TVQDBImage::setDataSet(dbe::DataSet *dataSet)
 {
-    if (m_dataSet.set(this, dataSet))
+    if (m_dataSet.set(dataSet))
         invalidate();
 }
 
@@ -65,13 +65,6 @@ void TVQDBImage::setStretch(bool value)
         return;
     m_stretch = value;
     invalidate();
-}
-
-void TVQDBImage::notification(Component *component, Operation operation)
-{
-    TVQPrintable::notification(component, operation);
-    if (operation == Operation::Remove && m_dataSet.forget(component))
-        invalidate();
 }
 
 void TVQDBImage::paintContent(QPainter &painter) const

@@ -37,7 +37,6 @@ public:
     void beginPrint(PrintSetup &setup) override;
     void print(PrintContext &context) override;
     void endPrint() override;
-    void notification(Component *component, Operation operation) override;
 
 protected:
     void paintContent(QPainter &painter) const override;
@@ -45,7 +44,7 @@ protected:
 private:
     bool m_center = true;
     QString m_dataField;
-    ComponentLink<dbe::DataSet> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet{[this] { invalidate(); }};
     bool m_stretch = false;
     int m_printField = -1; // the field's index while a run prints
 };

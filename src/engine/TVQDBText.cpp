@@ -35,7 +35,7 @@ const ClassInfo &TVQDBText::staticClassInfo()
 
 void TVQDBText::setDataSet(dbe::DataSet *dataSet)
 {
-    if (m_dataSet.set(this, dataSet))
+    if (m_dataSet.set(dataSet))
         invalidate();
 }
 
@@ -52,13 +52,6 @@ QString TVQDBText::designText() const
     if (!m_dataField.isEmpty())
         return u'[' + m_dataField + u']';
     return caption().isEmpty() ? name() : caption();
-}
-
-void TVQDBText::notification(Component *component, Operation operation)
-{
-    TVQCustomLabel::notification(component, operation);
-    if (operation == Operation::Remove && m_dataSet.forget(component))
-        invalidate();
 }
 
 void TVQDBText::beginPrint(PrintSetup &setup)

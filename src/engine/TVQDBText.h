@@ -30,7 +30,6 @@ public:
     void setMask(const QString &value) { m_mask = value; }
 
     QString designText() const override;
-    void notification(Component *component, Operation operation) override;
 
     // Finds DataField in an open dataset; throws VortiqError naming the element and the field
     // when the dataset has no such field. No dataset, a closed one or no DataField prints
@@ -45,7 +44,7 @@ protected:
     QString printText(const PrintContext &context) override;
 
 private:
-    ComponentLink<dbe::DataSet> m_dataSet;
+    ComponentLink<dbe::DataSet> m_dataSet{[this] { invalidate(); }};
     QString m_dataField;
     QString m_mask;
     int m_printField = -1; // the field's index while a run prints

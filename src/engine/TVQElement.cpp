@@ -10,6 +10,9 @@ namespace vq {
 TVQElement::TVQElement(Component *owner, TVQSize::Kind sizeKind)
     : Control(owner), m_size(sizeKind, screenPixelsPerInch())
 {
+    // Every reference an element holds is a ComponentLink, which hears of its target through
+    // a free notification; the report's news of each sibling would only make loading quadratic.
+    setTakesOwnerNotifications(false);
     m_frame.setOnChange([this] { invalidate(); });
     m_size.setOnChange([this] { onSizeChanged(); });
     m_size.setUnitsSource([this] {

@@ -46,13 +46,6 @@ QString TVQExpr::designText() const
     return m_expression.isEmpty() ? QStringLiteral("(none)") : m_expression;
 }
 
-void TVQExpr::notification(Component *component, Operation operation)
-{
-    TVQCustomLabel::notification(component, operation);
-    if (operation == Operation::Remove)
-        m_master.forget(component);
-}
-
 void TVQExpr::beginPrint(PrintSetup &setup)
 {
     TVQCustomLabel::beginPrint(setup);

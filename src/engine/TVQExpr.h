@@ -24,7 +24,7 @@ public:
 
     // The band or report whose printing drives aggregation and reset.
     Component *master() const { return m_master.get(); }
-    void setMaster(Component *value) { m_master.set(this, value); }
+    void setMaster(Component *value) { m_master.set(value); }
     bool resetAfterPrint() const { return m_resetAfterPrint; }
     void setResetAfterPrint(bool value) { m_resetAfterPrint = value; }
     const QString &expression() const { return m_expression; }
@@ -33,7 +33,6 @@ public:
     void setMask(const QString &value) { m_mask = value; }
 
     QString designText() const override;
-    void notification(Component *component, Operation operation) override;
 
     // Prepares the expression with the run's datasets and report functions; with a Master, or
     // when it aggregates, registers with the report to aggregate on every detail record.

@@ -28,7 +28,7 @@ const ClassInfo &TVQGroup::staticClassInfo()
 
 void TVQGroup::setFooterBand(TVQBand *band)
 {
-    if (!m_footerBand.set(this, band))
+    if (!m_footerBand.set(band))
         return;
     if (band)
         band->setBandType(BandType::rbGroupFooter);
@@ -38,7 +38,7 @@ void TVQGroup::setFooterBand(TVQBand *band)
 
 void TVQGroup::setMaster(Component *value)
 {
-    if (!m_master.set(this, value))
+    if (!m_master.set(value))
         return;
     if (TVQReport *r = report())
         r->restackBands();
@@ -51,16 +51,10 @@ void TVQGroup::setParentControl(Control *parent)
         setMaster(report());
 }
 
-void TVQGroup::notification(Component *component, Operation operation)
+void TVQGroup::restackAfterLinkGone()
 {
-    TVQCustomBand::notification(component, operation);
-    if (operation != Operation::Remove)
-        return;
-    const bool footerGone = m_footerBand.forget(component);
-    const bool masterGone = m_master.forget(component);
-    if (footerGone || masterGone)
-        if (TVQReport *r = report(); r && !r->isDestroying())
-            r->restackBands();
+    if (TVQReport *r = report(); r && !r->isDestroying())
+        r->restackBands();
 }
 
 } // namespace vq

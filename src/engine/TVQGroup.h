@@ -29,12 +29,14 @@ public:
     void setReprintOnNewPage(bool value) { m_reprintOnNewPage = value; }
 
     void setParentControl(Control *parent) override;
-    void notification(Component *component, Operation operation) override;
 
 private:
+    // A freed footer band or master changes the report's band order.
+    void restackAfterLinkGone();
+
     QString m_expression;
-    ComponentLink<TVQBand> m_footerBand;
-    ComponentLink<Component> m_master;
+    ComponentLink<TVQBand> m_footerBand{[this] { restackAfterLinkGone(); }};
+    ComponentLink<Component> m_master{[this] { restackAfterLinkGone(); }};
     bool m_reprintOnNewPage = false;
 };
 

@@ -57,7 +57,12 @@ TVQReport::TVQReport(Component *owner)
     updateSizeFromPage();
 }
 
-TVQReport::~TVQReport() = default;
+TVQReport::~TVQReport()
+{
+    // The controls' teardown removes every element in turn; restacking after each would make
+    // closing a large report quadratic, and nothing is left to stack.
+    m_restacking = true;
+}
 
 const ClassInfo &TVQReport::staticClassInfo()
 {
@@ -109,7 +114,7 @@ void TVQReport::setMeasurementDefaults(QLocale::MeasurementSystem system)
     m_page.setRightMargin(margin);
 }
 
-void TVQReport::setDataSet(dbe::DataSet *dataSet) { m_dataSet.set(this, dataSet); }
+void TVQReport::setDataSet(dbe::DataSet *dataSet) { m_dataSet.set(dataSet); }
 
 void TVQReport::setUnits(ReportUnit value) { m_units = value; }
 
@@ -268,7 +273,6 @@ void TVQReport::notification(Component *component, Operation operation)
     Control::notification(component, operation);
     if (operation != Operation::Remove || component == this)
         return;
-    m_dataSet.forget(component);
     restackBands();
 }
 

@@ -26,6 +26,11 @@ ClassInfo::ClassInfo(QString className, const ClassInfo *parent, Factory factory
 
 const PropertyInfo *ClassInfo::findProperty(const QString &name) const
 {
+    // Streams spell names as declared: an exact match is found without folding letter case,
+    // which counts when reading reports of thousands of elements.
+    for (const PropertyInfo &p : m_properties)
+        if (p.name == name)
+            return &p;
     for (const PropertyInfo &p : m_properties)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;

@@ -1,4 +1,5 @@
 #include "kernel/Colors.h"
+#include "kernel/IdentifierLists.h"
 
 #include <array>
 #include <utility>
@@ -83,6 +84,15 @@ std::optional<int> lookupValue(const std::array<Named, N> &table, const QString 
     return std::nullopt;
 }
 
+template <std::size_t N>
+QStringList identifiersOf(const std::array<Named, N> &table)
+{
+    QStringList list;
+    for (const Named &n : table)
+        list << QString::fromLatin1(n.ident);
+    return list;
+}
+
 } // namespace
 
 std::optional<QString> colorToIdent(ColorValue value)
@@ -109,6 +119,15 @@ std::optional<ColorValue> identToColor(const QString &ident)
     return std::nullopt;
 }
 
+QStringList colorIdentifiers()
+{
+    QStringList list = identifiersOf(plainColors);
+    list << QStringLiteral("clNone");
+    for (const char *name : systemColorNames)
+        list << QString::fromLatin1(name);
+    return list;
+}
+
 QColor toQColor(ColorValue value)
 {
     if (value == colors::clNone)
@@ -128,7 +147,9 @@ ColorValue fromQColor(const QColor &color)
 
 std::optional<QString> charsetToIdent(int value) { return lookupIdent(charsets, value); }
 std::optional<int> identToCharset(const QString &ident) { return lookupValue(charsets, ident); }
+QStringList charsetIdentifiers() { return identifiersOf(charsets); }
 std::optional<QString> cursorToIdent(int value) { return lookupIdent(cursors, value); }
 std::optional<int> identToCursor(const QString &ident) { return lookupValue(cursors, ident); }
+QStringList cursorIdentifiers() { return identifiersOf(cursors); }
 
 } // namespace vq

@@ -61,9 +61,25 @@ void Component::setName(const QString &name)
                 QStringLiteral("Um componente nomeado %1 já existe").arg(name));
     }
     const QString oldName = m_name;
+    if (m_owner)
+        m_owner->unindexName(this);
     m_name = name;
+    if (m_owner)
+        m_owner->indexName(this);
     setObjectName(name);
     nameChanged(oldName);
+}
+
+void Component::indexName(Component *component)
+{
+    if (!component->m_name.isEmpty())
+        m_names.insert(component->m_name.toCaseFolded(), component);
+}
+
+void Component::unindexName(Component *component)
+{
+    if (!component->m_name.isEmpty())
+        m_names.remove(component->m_name.toCaseFolded(), component);
 }
 
 int Component::componentIndex() const
@@ -75,6 +91,11 @@ Component *Component::findComponent(const QString &name) const
 {
     if (name.isEmpty())
         return nullptr;
+    const auto [first, end] = m_names.equal_range(name.toCaseFolded());
+    if (first == end)
+        return nullptr;
+    if (std::next(first) == end)
+        return *first;
     for (Component *c : m_components)
         if (c->m_name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
@@ -88,7 +109,11 @@ void Component::insertComponent(Component *component)
     if (component->m_owner)
         component->m_owner->removeComponent(component);
     m_components.append(component);
-    ++m_componentsVersion;
+    indexName(component);
+    if (component->m_takesOwnerNotifications) {
+        m_notified.append(component);
+        ++m_notifiedVersion;
+    }
     component->m_owner = this;
     if (isDesigning())
         component->setDesigning(true);
@@ -100,9 +125,32 @@ void Component::removeComponent(Component *component)
     if (component->m_owner != this)
         return;
     notification(component, Operation::Remove);
-    m_components.removeOne(component);
-    ++m_componentsVersion;
+    // Searched from the back: owners free their components newest first.
+    m_components.removeAt(m_components.lastIndexOf(component));
+    unindexName(component);
+    if (const qsizetype at = m_notified.lastIndexOf(component); at >= 0) {
+        m_notified.removeAt(at);
+        ++m_notifiedVersion;
+    }
     component->m_owner = nullptr;
+}
+
+void Component::setTakesOwnerNotifications(bool on)
+{
+    if (on == m_takesOwnerNotifications)
+        return;
+    m_takesOwnerNotifications = on;
+    if (!m_owner)
+        return;
+    if (on) { // rebuilt, so that listeners stay in the owner's order
+        m_owner->m_notified.clear();
+        for (Component *c : m_owner->m_components)
+            if (c->m_takesOwnerNotifications)
+                m_owner->m_notified.append(c);
+    } else {
+        m_owner->m_notified.removeOne(this);
+    }
+    ++m_owner->m_notifiedVersion;
 }
 
 void Component::setDesigning(bool on)
@@ -131,11 +179,11 @@ void Component::notification(Component *component, Operation operation)
     if (operation == Operation::Remove && component)
         removeFreeNotification(component);
     // Iterate over a copy: a handler may free components. The list is searched only once it
-    // has changed, so that a broadcast stays linear in the number of owned components.
-    const QList<Component *> owned = m_components;
-    const quint64 version = m_componentsVersion;
-    for (Component *c : owned)
-        if (m_componentsVersion == version || m_components.contains(c))
+    // has changed, so that a broadcast stays linear in the number of listeners.
+    const QList<Component *> listeners = m_notified;
+    const quint64 version = m_notifiedVersion;
+    for (Component *c : listeners)
+        if (m_notifiedVersion == version || m_notified.contains(c))
             c->notification(component, operation);
 }
 

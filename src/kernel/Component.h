@@ -3,6 +3,7 @@
 #include "kernel/Persistent.h"
 
 #include <QList>
+#include <QMultiHash>
 #include <QObject>
 #include <QString>
 
@@ -10,10 +11,15 @@ namespace vq {
 
 enum class Operation { Insert, Remove };
 
-// A named object with an owner. The owner frees what it owns and tells every component it
+// A named object with an owner. The owner frees what it owns and tells the components it
 // owns (recursively) when a component is inserted into or removed from it, so references
 // between siblings can be dropped before they dangle. Components that refer to a component
 // with another owner ask it for a free notification.
+//
+// Inserting, naming and finding a component cost the same however many components the owner
+// has: names are indexed, and an owner tells only the owned components that take owner
+// notifications (all do unless they say otherwise), so a report of 50,000 elements that keep
+// their references through free notifications loads in linear time.
 //
 // QObject is used for QPointer and signals only; ownership is this class's own list, never
 // QObject's parent.
@@ -46,6 +52,8 @@ public:
     int componentCount() const { return int(m_components.size()); }
     Component *component(int index) const { return m_components.at(index); }
     int componentIndex() const;
+    // Letter case ignored; of two owned components with the same name (one moved in from
+    // another owner) the first in order.
     Component *findComponent(const QString &name) const;
     // Moves a component to this owner (taking it from its previous one).
     void insertComponent(Component *component);
@@ -74,8 +82,16 @@ public:
     void addFreeNotification(Component *watcher);
     void removeFreeNotification(Component *watcher);
 
-    // Tells this component and, recursively, everything it owns about an insertion or removal.
+    // Tells this component and, recursively, what it owns that takes owner notifications
+    // about an insertion or removal.
     virtual void notification(Component *component, Operation operation);
+
+    // Whether this component hears of its owner's insertions and removals (on by default).
+    // Components whose references all go through free notifications turn it off: an owner
+    // would otherwise tell each of them about each new sibling, quadratic in their number.
+    // Free notifications reach a component either way.
+    bool takesOwnerNotifications() const { return m_takesOwnerNotifications; }
+    void setTakesOwnerNotifications(bool on);
 
     // The components a stream writes nested inside this one's record, in order, when `root`
     // is the stream's root: the root nests everything it owns, other components nothing.
@@ -89,11 +105,19 @@ protected:
     virtual void nameChanged(const QString &oldName) { Q_UNUSED(oldName) }
 
 private:
+    void indexName(Component *component);
+    void unindexName(Component *component);
+
     QString m_name;
     Component *m_owner = nullptr;
     QList<Component *> m_components;
-    quint64 m_componentsVersion = 0; // changes with every insertion and removal
+    // Owned components by case-folded name; a name held twice only after a move between owners.
+    QMultiHash<QString, Component *> m_names;
+    // The owned components that take owner notifications, in insertion order.
+    QList<Component *> m_notified;
+    quint64 m_notifiedVersion = 0; // changes whenever m_notified does
     QList<Component *> m_freeNotifies;
+    bool m_takesOwnerNotifications = true;
     int m_tag = 0;
     int m_designInfo = 0;
     State m_state;

@@ -35,7 +35,10 @@ const ClassInfo &Font::staticClassInfo()
              .withEnum(fontPitchEnum())
              .withDefault(int(FontPitch::fpDefault)),
          published(QStringLiteral("Style"), PropertyKind::Set, &Font::style, &Font::setStyle)
-             .withEnum(fontStyleEnum())});
+             .withEnum(fontStyleEnum()),
+         // Points, for people editing fonts; files keep only Height.
+         published(QStringLiteral("Size"), PropertyKind::Integer, &Font::size, &Font::setSize)
+             .notStored()});
     return info;
 }
 

@@ -2,6 +2,8 @@
 
 #include "shell/FrameIcons.h"
 
+#include <QToolButton>
+
 namespace vq {
 
 const QList<ComponentPalette::Entry> &ComponentPalette::entries()
@@ -31,6 +33,8 @@ ComponentPalette::ComponentPalette(QWidget *parent) : SpeedBar(QSize(27, 27), 3,
     setObjectName(QStringLiteral("SpeedBar1"));
     for (const Entry &e : entries())
         addButton(e.buttonName, e.caption, FrameIcons::paletteGlyph(e.className));
+    // The pointer has no caption; its hint stays empty, its name does not.
+    button(0)->setAccessibleName(tr("Ponteiro"));
     resetPalette();
 }
 

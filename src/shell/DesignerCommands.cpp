@@ -14,8 +14,9 @@
 #include "shell/DocumentCommands.h"
 #include "shell/TAutoriza.h"
 #include "shell/TfrmMain.h"
-#include "sqlbuilder/TSQBEngineDBE.h"
+#include "shell/TfrmProps.h"
 #include "sqlbuilder/TSqlBuilderDialog.h"
+#include "sqlbuilder/model/TSQBEngineDBE.h"
 
 namespace vq {
 
@@ -129,7 +130,7 @@ void DesignerCommands::toggleEnabled(TfrmDoc &doc)
     if (!control)
         return;
     control->setEnabled(!control->isEnabled());
-    doc.markModified();
+    changedBehindTheGrid(doc);
 }
 
 void DesignerCommands::enableAll(TfrmDoc &doc)
@@ -137,6 +138,13 @@ void DesignerCommands::enableAll(TfrmDoc &doc)
     for (Component *component : doc.report()->components())
         if (auto *control = dynamic_cast<Control *>(component))
             control->setEnabled(true);
+    changedBehindTheGrid(doc);
+}
+
+void DesignerCommands::changedBehindTheGrid(TfrmDoc &doc)
+{
+    if (TfrmProps *props = m_frame.windows().frmProps; props && props->document() == &doc)
+        props->refresh();
     doc.markModified();
 }
 
@@ -150,7 +158,7 @@ void DesignerCommands::reportProperties(TfrmDoc &doc)
 {
     TdlgReportProps *dialog = m_frame.windows().dlgReportProps;
     if (dialog && dialog->execute(*doc.report()))
-        doc.markModified();
+        changedBehindTheGrid(doc);
 }
 
 TSqlBuilderDialog &DesignerCommands::sqlBuilder()

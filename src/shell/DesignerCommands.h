@@ -44,6 +44,9 @@ private:
     void changeData(TfrmDoc &doc);
     // Unlocking a protected report needs the administrator; a grant is not remembered.
     bool protectionAllowsUnlock();
+    // The property window re-reads what a command changed behind its back; the document is
+    // modified.
+    void changedBehindTheGrid(TfrmDoc &doc);
 
     TfrmMain &m_frame;
     DocumentCommands &m_documents;

@@ -8,11 +8,12 @@
 #include "engine/ChartSeriesFill.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/ClassRegistry.h"
+#include "kernel/VortiqError.h"
 #include "designer/TDesigner.h"
 #include "designer/DesignTypes.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmProps.h"
 #include "widgets/Dialogs.h"
-#include "widgets/RunGuarded.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -150,9 +151,12 @@ void DocumentCommands::documentDataChanged(TfrmDoc &document, dbe::DataSet *data
     const auto *query = dynamic_cast<const dbe::Query *>(data);
     if (!editor || !query)
         return;
-    // The document has its data already; a chart query that cannot run only says so, and
-    // the charts show that they have no data.
-    runGuarded(messages(), [&] { editor->setQuery(query->databaseName(), query->sql()); });
+    // The document has its data already; a chart query that cannot run leaves the charts
+    // showing that they have no data, without a box in the middle of opening the document.
+    try {
+        editor->setQuery(query->databaseName(), query->sql());
+    } catch (const VortiqError &) {
+    }
     fillReportCharts(*document.report(), editor->query());
 }
 
@@ -198,6 +202,11 @@ bool DocumentCommands::saveDocumentAs(TfrmDoc &document)
     return true;
 }
 
+const ElementEditors *DocumentCommands::elementEditors()
+{
+    return &m_frame.elementEditors();
+}
+
 void DocumentCommands::syncZoomCombo(bool clear)
 {
     QComboBox *box = m_frame.zoomBox();
@@ -207,6 +216,49 @@ void DocumentCommands::syncZoomCombo(bool clear)
     }
     if (TfrmDoc *doc = activeDocument())
         box->setCurrentIndex(box->findText(QStringLiteral("%1 %").arg(doc->report()->zoom())));
+}
+
+TfrmProps *DocumentCommands::propertiesShowing(const TfrmDoc &document) const
+{
+    TfrmProps *props = m_frame.windows().frmProps;
+    return props && props->document() == &document ? props : nullptr;
+}
+
+void DocumentCommands::documentActivated(TfrmDoc &document)
+{
+    if (TfrmProps *props = m_frame.windows().frmProps)
+        props->setDocument(&document);
+}
+
+void DocumentCommands::documentSelectionChanged(TfrmDoc &document,
+                                                const QList<Component *> &selected)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->showSelection(selected);
+}
+
+void DocumentCommands::documentChanged(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->refresh();
+}
+
+void DocumentCommands::documentElementsChanged(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->refreshObjectList();
+}
+
+void DocumentCommands::documentElementRemoved(TfrmDoc &document, Component *element)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->removeObject(element);
+}
+
+void DocumentCommands::documentDestroyed(TfrmDoc &document)
+{
+    if (TfrmProps *props = propertiesShowing(document))
+        props->setDocument(nullptr);
 }
 
 } // namespace vq

@@ -11,6 +11,7 @@ namespace vq {
 
 class TfrmDoc;
 class TfrmMain;
+class TfrmProps;
 
 // The frame's side of the document windows: the file commands (New, Open, Save, Save as,
 // the save button, Close, Close all) and what every document asks of the frame.
@@ -42,12 +43,23 @@ public:
     void saveDocument(TfrmDoc &document) override;
     bool saveDocumentAs(TfrmDoc &document) override;
     void syncZoomCombo(bool clear) override;
+    // The property window follows the documents.
+    void documentActivated(TfrmDoc &document) override;
+    void documentSelectionChanged(TfrmDoc &document, const QList<Component *> &selected) override;
+    void documentChanged(TfrmDoc &document) override;
+    void documentElementsChanged(TfrmDoc &document) override;
+    void documentElementRemoved(TfrmDoc &document, Component *element) override;
+    void documentDestroyed(TfrmDoc &document) override;
+    const ElementEditors *elementEditors() override;
 
     // The chart editor's query follows the document's query (the charts' series of the
     // document read their points again from it).
     void documentDataChanged(TfrmDoc &document, dbe::DataSet *data) override;
 
 private:
+    // The property window while it shows `document`, else nullptr.
+    TfrmProps *propertiesShowing(const TfrmDoc &document) const;
+
     TfrmMain &m_frame;
     DocumentRunState m_state;
 };

@@ -9,6 +9,8 @@ class TdlgReportProps;
 class TEditChart;
 class TOpenDatabaseDlg;
 class TdlgData;
+class TdlgFields;
+class TdlgLinesEditor;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
@@ -16,8 +18,8 @@ class TfrmProps;
 struct LongLivedWindows
 {
     TfrmProps *frmProps = nullptr;
-    PlaceholderDialog *dlgLinesEditor = nullptr;
-    PlaceholderDialog *dlgFields = nullptr;
+    TdlgLinesEditor *dlgLinesEditor = nullptr;
+    TdlgFields *dlgFields = nullptr;
     TdlgReportProps *dlgReportProps = nullptr;
     TOpenDatabaseDlg *openDatabaseDlg = nullptr;
     TAboutDialog *aboutDialog = nullptr;

@@ -3,12 +3,15 @@
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
 #include "dbe/Session.h"
+#include "document/TdlgFields.h"
+#include "document/TdlgLinesEditor.h"
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
 #include "shell/CommandSpec.h"
 #include "shell/ComponentPalette.h"
 #include "charts/TEditChart.h"
+#include "engine/TVQChart.h"
 #include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
 #include "data/TdlgReportProps.h"
@@ -20,6 +23,7 @@
 #include "shell/TSplash.h"
 #include "shell/TfrmProps.h"
 #include "shell/WindowArranger.h"
+#include "shell/ZoomControl.h"
 #include "widgets/Messages.h"
 #include "widgets/RunGuarded.h"
 #include "widgets/TFormStorage.h"
@@ -88,6 +92,7 @@ TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
     setDefaultHandlers();
     m_documents = new DocumentCommands(*this);
     m_designerCommands = new DesignerCommands(*this, *m_documents);
+    m_zoom = new ZoomControl(*this, *m_documents);
     updateCommands();
 
     // Update rules follow the application into every idle moment, modal loops included.
@@ -110,14 +115,18 @@ void TfrmMain::createLongLivedWindows()
 {
     if (m_windows.frmProps)
         return;
-    m_windows.frmProps = new TfrmProps(this);
+    m_windows.frmProps = new TfrmProps(m_messages, m_dialogs, this);
     m_windows.frmProps->show();
     const auto placeholder = [this](const char *className, const char *caption) {
         return new PlaceholderDialog(QString::fromLatin1(className), QString::fromUtf8(caption),
                                      this);
     };
-    m_windows.dlgLinesEditor = placeholder("TdlgLinesEditor", "Editor");
-    m_windows.dlgFields = placeholder("TdlgFields", "Campos de Dados");
+    // The field chooser comes first: the lines editor inserts field names through it.
+    m_windows.dlgFields = new TdlgFields(this);
+    m_windows.dlgLinesEditor = new TdlgLinesEditor(*m_windows.dlgFields, this);
+    m_editors.fields = m_windows.dlgFields;
+    m_editors.linesEditor = m_windows.dlgLinesEditor;
+    m_editors.dialogs = &m_dialogs;
     m_windows.dlgReportProps = new TdlgReportProps(m_messages, m_dialogs, this);
     m_windows.openDatabaseDlg = new TOpenDatabaseDlg(
         m_state.sqlDatabaseName, m_messages, m_dialogs, m_state.programDir,
@@ -130,6 +139,9 @@ void TfrmMain::createLongLivedWindows()
                                              [this](const QUrl &url) { return m_openUrl(url); },
                                              this);
     m_windows.editChart = new TEditChart(m_messages, this);
+    m_editors.editChart = [editor = m_windows.editChart](TVQChart &chart) {
+        return chart.chart() && editor->editChart(*chart.chart());
+    };
     m_windows.autoriza = new TAutoriza(m_state, m_messages, this);
     m_windows.dlgData = new TdlgData(m_messages, this);
     // Server passwords are asked for when needed and never kept beyond the connection.
@@ -340,10 +352,15 @@ void TfrmMain::createToolBars()
     m_zoomBox->setCurrentIndex(-1);
     connect(m_zoomBox, &QComboBox::activated, this, &TfrmMain::zoomBoxChanged);
     first->addWidget(m_zoomBox);
+    m_zoomBox->setAccessibleName(QStringLiteral("Zoom"));
     auto *blocker = new ToolTipBlocker(first);
     for (QAction *a : first->actions())
-        if (QWidget *w = first->widgetForAction(a))
+        if (QWidget *w = first->widgetForAction(a)) {
             w->installEventFilter(blocker);
+            // Icon-only buttons are named by their command's caption.
+            if (w->accessibleName().isEmpty() && !a->text().isEmpty())
+                w->setAccessibleName(QString(a->text()).remove(u'&'));
+        }
 
     addToolBarBreak();
     auto *second = addToolBar(u"ToolBar2"_s);
@@ -358,6 +375,9 @@ void TfrmMain::createToolBars()
         else
             second->addAction(m_actions.value(name));
     }
+    for (QAction *a : second->actions())
+        if (QWidget *w = second->widgetForAction(a); w && !a->isSeparator())
+            w->setAccessibleName(a->text());
 }
 
 void TfrmMain::createStatusBar()
@@ -412,8 +432,7 @@ void TfrmMain::toggleProperties()
 
 void TfrmMain::zoomBoxChanged()
 {
-    if (!activeDocument())
-        m_zoomBox->setCurrentIndex(-1);
+    m_zoom->boxChanged();
 }
 
 } // namespace vq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ElementEditors.h"
 #include "shell/LongLivedWindows.h"
 #include "shell/RuleContext.h"
 #include "shell/RunState.h"
@@ -25,6 +26,7 @@ class DocumentCommands;
 class Dialogs;
 class DocumentView;
 class Messages;
+class ZoomControl;
 struct CommandSpec;
 
 // The frame window: a multiple-document main window with the menus, two toolbars with the
@@ -46,6 +48,9 @@ public:
     // Creates the long-lived windows once each, in order, and shows the property window.
     void createLongLivedWindows();
     const LongLivedWindows &windows() const { return m_windows; }
+    // The long-lived editors the documents open on double click and Enter; the chart edit is
+    // connected here once the chart editor exists.
+    ElementEditors &elementEditors() { return m_editors; }
 
     RunState &runState() { return m_state; }
     Messages &messages() { return m_messages; }
@@ -77,6 +82,8 @@ public:
     DocumentCommands *documentCommands() const { return m_documents; }
     // The editing commands on the active document.
     DesignerCommands *designerCommands() const { return m_designerCommands; }
+    // The zoom box, Zoom to 100 % and Ctrl+wheel.
+    ZoomControl *zoomControl() const { return m_zoom; }
 
     RuleContext ruleContext() const;
     // How the help file and web addresses are opened: the desktop's opener unless replaced
@@ -104,12 +111,14 @@ private:
     Dialogs &m_dialogs;
     RunState m_state;
     LongLivedWindows m_windows;
+    ElementEditors m_editors;
     QHash<QString, QAction *> m_actions;
     QHash<QString, std::function<void()>> m_handlers;
     QHash<QString, QAction *> m_menuAliases;
     ComponentPalette *m_palette = nullptr;
     DocumentCommands *m_documents = nullptr;
     DesignerCommands *m_designerCommands = nullptr;
+    ZoomControl *m_zoom = nullptr;
     QMdiArea *m_documentArea = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QMenu *m_alignMenu = nullptr;

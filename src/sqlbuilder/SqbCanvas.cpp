@@ -1,8 +1,8 @@
 #include "sqlbuilder/SqbCanvas.h"
 
 #include "sqlbuilder/SqbMime.h"
-#include "sqlbuilder/SqbModel.h"
 #include "sqlbuilder/TSQBTable.h"
+#include "sqlbuilder/model/SqbModel.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>

@@ -2,13 +2,13 @@
 
 #include "kernel/VortiqError.h"
 #include "sqlbuilder/SqbCanvas.h"
-#include "sqlbuilder/SqbModelFile.h"
 #include "sqlbuilder/SqbTableList.h"
 #include "sqlbuilder/TSQBArea.h"
 #include "sqlbuilder/TSQBDBForm.h"
-#include "sqlbuilder/TSQBEngine.h"
 #include "sqlbuilder/TSQBGrid.h"
 #include "sqlbuilder/TSQBLinkForm.h"
+#include "sqlbuilder/model/SqbModelFile.h"
+#include "sqlbuilder/model/TSQBEngine.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
 

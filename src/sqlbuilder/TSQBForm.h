@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sqlbuilder/SqbFileContent.h"
-#include "sqlbuilder/SqbModel.h"
-#include "sqlbuilder/SqbSession.h"
+#include "sqlbuilder/model/SqbFileContent.h"
+#include "sqlbuilder/model/SqbModel.h"
+#include "sqlbuilder/model/SqbSession.h"
 
 #include <QDialog>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "sqlbuilder/TSQBGrid.h"
 
 #include "sqlbuilder/SqbMime.h"
-#include "sqlbuilder/SqbModel.h"
+#include "sqlbuilder/model/SqbModel.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "sqlbuilder/TSQBLinkForm.h"
 
-#include "sqlbuilder/SqbLink.h"
+#include "sqlbuilder/model/SqbLink.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

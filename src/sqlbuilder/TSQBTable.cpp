@@ -2,7 +2,7 @@
 
 #include "kernel/VortiqError.h"
 #include "sqlbuilder/SqbMime.h"
-#include "sqlbuilder/SqbModel.h"
+#include "sqlbuilder/model/SqbModel.h"
 #include "widgets/Messages.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "sqlbuilder/TSqlBuilderDialog.h"
 
-#include "sqlbuilder/TSQBEngine.h"
 #include "sqlbuilder/TSQBForm.h"
+#include "sqlbuilder/model/TSQBEngine.h"
 
 namespace vq {
 

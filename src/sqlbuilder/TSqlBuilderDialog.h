@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sqlbuilder/model/TSQBEngine.h" // complete for the inline QPointer accessors
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -12,7 +14,6 @@ namespace vq {
 
 class Dialogs;
 class Messages;
-class TSQBEngine;
 class TSQBForm;
 
 // The SQL builder as its callers see it: give it a binding whose database name is set, run

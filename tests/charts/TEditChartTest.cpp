@@ -6,7 +6,7 @@
 #include "dbe/Query.h"
 #include "dbe/Session.h"
 #include "kernel/VortiqError.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedMessages.h"
 #include "widgets/SpeedBar.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "engine/TVQReport.h"
 #include "kernel/VortiqError.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "dbe/DataSet.h"
 #include "dbe/Query.h"
 #include "dbe/Table.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedMessages.h"
 
 #include <QAbstractButton>
 #include <QFrame>

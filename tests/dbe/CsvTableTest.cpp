@@ -9,6 +9,9 @@
 
 #include <QDateTime>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace vq::dbe;
 using vq::FieldKind;
 
@@ -165,13 +168,13 @@ TEST_F(CsvTableTest, ChangedFileIsLoadedAgainAndUnchangedIsNot)
         return q.fieldByName("N")->value().toLongLong();
     };
     EXPECT_EQ(count(), 2);
-    // A broken file with the same size and time would not be read again...
-    QFile f(folder + "/T.csv");
-    const QDateTime stamp = QFileInfo(f).lastModified();
+    // A broken file with the same size and time (to the nanosecond) would not be read again...
+    const QByteArray path = QFile::encodeName(folder + "/T.csv");
+    struct stat before = {};
+    ASSERT_EQ(::stat(path.constData(), &before), 0);
     writeFile(folder + "/T.csv", "A\n\"xy\n");
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
-    f.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
     EXPECT_EQ(count(), 2);
     // ...a changed one is.
     writeFile(folder + "/T.csv", "A\n1\n2\n3\n");

@@ -53,9 +53,32 @@ TEST_F(PostgresDriverTest, TablesAndKinds)
     EXPECT_EQ(defs[10].kind, FieldKind::Date);
     EXPECT_EQ(defs[11].kind, FieldKind::Bcd);
     EXPECT_EQ(defs[12].kind, FieldKind::Boolean);
-    EXPECT_EQ(defs[13].kind, FieldKind::Memo);
+    EXPECT_EQ(defs[13].kind, FieldKind::String); // observacoes text: a string, never a memo
     EXPECT_EQ(fieldDefs("Pg", "itens").at(1).kind, FieldKind::SmallInt);
     EXPECT_EQ(fieldDefs("Pg", "pedidos").at(4).kind, FieldKind::DateTime);
+}
+
+TEST_F(PostgresDriverTest, TextColumnsAreStringsAndByteaIsABlob)
+{
+    Query q;
+    q.setDatabaseName("Pg");
+    q.setSqlText("SELECT repeat('x', 300)::text AS longo, 'SP'::varchar AS codigo, "
+                 "'ab'::char(2) AS par, '\\x00ff'::bytea AS dados");
+    q.open();
+    const struct
+    {
+        const char *field;
+        FieldKind kind;
+    } rows[] = {{"longo", FieldKind::String},
+                {"codigo", FieldKind::String},
+                {"par", FieldKind::String},
+                {"dados", FieldKind::Blob}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.field);
+        EXPECT_EQ(q.fieldByName(row.field)->kind(), row.kind);
+    }
+    EXPECT_EQ(q.fieldByName("longo")->text().size(), 300); // the whole value, not cut
+    EXPECT_EQ(q.fieldByName("dados")->value().toByteArray(), QByteArray("\x00\xff", 2));
 }
 
 TEST_F(PostgresDriverTest, JoinsFiltersCountsAndNavigation)

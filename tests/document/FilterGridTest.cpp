@@ -1,6 +1,6 @@
 #include "document/DocumentRunState.h"
-#include "document/FilterGrid.h"
 #include "document/FilterPage.h"
+#include "reportfile/FilterGrid.h"
 
 #include <QTableWidget>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ScriptedMessages.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentRunState.h"
 #include "document/TfrmDoc.h"
-#include "widgets/ScriptedMessages.h"
 
 #include <QMenu>
 

@@ -222,6 +222,26 @@ TEST_F(TextElements, DataAwareElementsDropAFreedDataSet)
     EXPECT_EQ(report.dataSet(), nullptr);
 }
 
+// The link watches only its current target, and a holder freed first leaves nothing behind
+// for the target to notify.
+TEST_F(TextElements, ALinkWatchesOnlyItsCurrentTarget)
+{
+    auto first = std::make_unique<dbe::Query>();
+    auto second = std::make_unique<dbe::Query>();
+    auto *text = add<TVQDBText>(detail);
+    text->setDataSet(first.get());
+    text->setDataSet(second.get());
+    first.reset();
+    EXPECT_EQ(text->dataSet(), second.get());
+
+    auto *image = add<TVQDBImage>(detail);
+    image->setDataSet(second.get());
+    delete image;
+    delete text;
+    second.reset(); // would reach the freed holders' links if they had stayed registered
+    EXPECT_EQ(report.dataSet(), nullptr);
+}
+
 TEST_F(TextElements, ChartMakesItsInnerChartWhenPlacedButNotWhenRead)
 {
     auto *chart = add<TVQChart>(detail);

@@ -125,3 +125,48 @@ TEST(Component, DesigningFlagSpreadsToOwnedComponents)
     root.setDesigning(false);
     EXPECT_FALSE(a->isDesigning());
 }
+
+TEST(Component, OnlyComponentsThatTakeOwnerNotificationsAreTold)
+{
+    Component root;
+    auto *listener = new Watcher(&root);
+    auto *quiet = new Watcher(&root);
+    quiet->setTakesOwnerNotifications(false);
+    auto *target = new Component(&root);
+    target->setName("T");
+    quiet->ref = target;
+    target->addFreeNotification(quiet); // how a quiet component keeps a reference safe
+    for (int i = 0; i < 100; ++i)
+        new Component(&root);
+    delete target;
+    EXPECT_EQ(listener->log.size(), 103); // quiet, T and 100 more inserted, T removed
+    EXPECT_EQ(quiet->log, QStringList({"rem T"}));
+    EXPECT_EQ(quiet->ref, nullptr);
+
+    quiet->setTakesOwnerNotifications(true);
+    delete root.components().last();
+    EXPECT_EQ(quiet->log.size(), 2);
+}
+
+TEST(Component, NameIndexFollowsRenamesMovesAndFrees)
+{
+    Component root, other;
+    auto *a = new Component(&root);
+    a->setName("Alpha");
+    a->setName("Beta");
+    EXPECT_EQ(root.findComponent("alpha"), nullptr);
+    EXPECT_EQ(root.findComponent("BETA"), a);
+
+    // A move may bring in a name the owner already has: the first in order answers, and the
+    // other takes over once the first is gone.
+    auto *b = new Component(&other);
+    b->setName("beta");
+    root.insertComponent(b);
+    EXPECT_EQ(other.findComponent("beta"), nullptr);
+    EXPECT_EQ(root.findComponent("Beta"), a);
+    delete a;
+    EXPECT_EQ(root.findComponent("Beta"), b);
+    b->setName("");
+    EXPECT_EQ(root.findComponent("beta"), nullptr);
+    EXPECT_EQ(root.findComponent(""), nullptr);
+}

@@ -2,7 +2,7 @@
 #include "shell/MemoryStatus.h"
 #include "shell/TAboutDialog.h"
 
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedMessages.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,6 +2,7 @@
 #include "charts/TEditChart.h"
 #include "dbe/Query.h"
 #include "dbe/Session.h"
+#include "designer/TDesigner.h"
 #include "document/TfrmDoc.h"
 #include "engine/ChartDrawer.h"
 #include "engine/ChartSeriesFill.h"
@@ -13,13 +14,15 @@
 #include "engine/TVQDBChart.h"
 #include "shell/DocumentCommands.h"
 #include "shell/TfrmMain.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +134,36 @@ TEST_F(ChartReport, BarChartOverTheDemoDataIsSavedReopenedAndDrawnBarByBar)
     }
     EXPECT_EQ(redBars(surface), 5);
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(ChartReport, DoubleClickOnAChartRunsTheChartEditAndOkMarksTheDocumentModified)
+{
+    DocumentCommands &commands = *frame.documentCommands();
+    commands.addDocument(std::make_unique<TfrmDoc>(commands));
+    TfrmDoc &doc = *commands.activeDocument();
+    TNotifyReport &report = *doc.report();
+    auto *band = createOwned<TVQBand>(&report);
+    band->setName("VQBand1");
+    band->setParentControl(&report);
+    auto *chart = createOwned<TVQChart>(&report);
+    chart->setName("VQChart1");
+    chart->setParentControl(band);
+    TEditChart &editor = *frame.windows().editChart;
+    TVQChartSeries::create(*editor.chartModel(), SeriesKind::Pie);
+    ASSERT_FALSE(doc.isModified());
+
+    // A click selects the inner chart, which stands for its chart element.
+    TDesigner &designer = *doc.designer();
+    designer.selectComponents({chart->chart()});
+    QTimer::singleShot(0, &editor, [&] { editor.reject(); });
+    designer.onDblClick(&designer);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(chart->chart()->seriesCount(), 0);
+
+    QTimer::singleShot(0, &editor, [&] { editor.okButton()->click(); });
+    designer.onDblClick(&designer);
+    EXPECT_TRUE(doc.isModified());
+    ASSERT_EQ(chart->chart()->seriesCount(), 1);
+    EXPECT_EQ(chart->chart()->series(0)->kind(), SeriesKind::Pie);
+    EXPECT_EQ(editor.chartModel()->seriesCount(), 0);
 }

@@ -1,15 +1,15 @@
 #include "shell/DesignerCommands.h"
 
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "designer/DesignTypes.h"
 #include "designer/TDesigner.h"
 #include "document/TfrmDoc.h"
+#include "engine/ReportClasses.h"
 #include "engine/TNotifyReport.h"
 #include "engine/TVQLabel.h"
-#include "engine/ReportClasses.h"
 #include "shell/DocumentCommands.h"
 #include "shell/TfrmMain.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
 
 #include <QAction>
 

@@ -10,8 +10,8 @@
 #include "document/TfrmDoc.h"
 #include "engine/ReportClasses.h"
 #include "shell/TfrmMain.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "widgets/TDirectoryEdit.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "kernel/VortiqError.h"
 #include "shell/ConfigFile.h"
 #include "shell/RunState.h"
-#include "widgets/ScriptedMessages.h"
+#include "ScriptedMessages.h"
 
 #include <QCheckBox>
 #include <QFile>

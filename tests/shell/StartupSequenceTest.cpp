@@ -1,8 +1,8 @@
 #include "shell/StartupSequence.h"
 
+#include "ScriptedMessages.h"
 #include "dbe/AliasTable.h"
 #include "shell/RunState.h"
-#include "widgets/ScriptedMessages.h"
 
 #include <QDateTime>
 #include <QDir>

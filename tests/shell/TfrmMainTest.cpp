@@ -4,15 +4,17 @@
 #include "charts/TEditChart.h"
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
+#include "document/TdlgFields.h"
+#include "document/TdlgLinesEditor.h"
 #include "shell/PlaceholderDialog.h"
 #include "data/TdlgReportProps.h"
 #include "shell/TAboutDialog.h"
 #include "shell/TAutoriza.h"
 #include "shell/TfrmProps.h"
-#include "widgets/ScriptedDialogs.h"
-#include "widgets/ScriptedMessages.h"
 #include "widgets/TKorvaLabel.h"
 
 #include <QAction>
@@ -282,6 +284,9 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
     EXPECT_EQ(first.frmProps->captionStrip()->angle(), vq::TKorvaLabel::ag90);
     EXPECT_EQ(first.frmProps->captionStrip()->width(), 41);
 
+    ASSERT_TRUE(first.dlgLinesEditor && first.dlgFields);
+    EXPECT_EQ(m_frame.elementEditors().fields, first.dlgFields);
+    EXPECT_EQ(m_frame.elementEditors().linesEditor, first.dlgLinesEditor);
     const QDialog *dialogs[] = {
         first.dlgLinesEditor, first.dlgFields,  first.dlgReportProps, first.openDatabaseDlg,
         first.aboutDialog,    first.editChart, first.autoriza};

@@ -2,16 +2,16 @@
 #include "TestServices.h"
 
 #include "dbe/AliasTable.h"
-#include "kernel/VortiqError.h"
 #include "dbe/Field.h"
 #include "dbe/Query.h"
 #include "dbe/Session.h"
 #include "dbe/Table.h"
-#include "sqlbuilder/SqbCliCommand.h"
-#include "sqlbuilder/SqbModel.h"
-#include "sqlbuilder/SqbSession.h"
-#include "sqlbuilder/TSQBEngineDBE.h"
+#include "kernel/VortiqError.h"
 #include "sqlbuilder/TSQBForm.h"
+#include "sqlbuilder/model/SqbCliCommand.h"
+#include "sqlbuilder/model/SqbModel.h"
+#include "sqlbuilder/model/SqbSession.h"
+#include "sqlbuilder/model/TSQBEngineDBE.h"
 
 #include <QFileInfo>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "sqlbuilder/SqbLink.h"
 #include "sqlbuilder/TSQBDBForm.h"
 #include "sqlbuilder/TSQBDirForm.h"
 #include "sqlbuilder/TSQBLinkForm.h"
+#include "sqlbuilder/model/SqbLink.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

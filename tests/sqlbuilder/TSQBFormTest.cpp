@@ -1,5 +1,5 @@
-#include "FakeEngine.h"
 #include "TestServices.h"
+#include "model/FakeEngine.h"
 
 #include "sqlbuilder/SqbCanvas.h"
 #include "sqlbuilder/SqbMime.h"

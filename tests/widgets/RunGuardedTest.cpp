@@ -1,7 +1,7 @@
 #include "widgets/RunGuarded.h"
 
+#include "ScriptedMessages.h"
 #include "kernel/VortiqError.h"
-#include "widgets/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
 

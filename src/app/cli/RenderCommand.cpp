@@ -3,7 +3,7 @@
 #include "app/cli/PageSinkForFile.h"
 #include "barcode/TVQZuzeBarcode.h"
 #include "dbe/DataSet.h"
-#include "document/ReportFile.h"
+#include "reportfile/ReportFile.h"
 #include "engine/ChartSeriesFill.h"
 #include "engine/ReportClasses.h"
 #include "engine/ReportGenerator.h"

@@ -5,9 +5,9 @@
 #include "barcode/BarcodeCommand.h"
 #include "charts/ChartDrawing.h"
 #include "dbe/CliCommands.h"
-#include "document/ReportFileCommands.h"
 #include "engine/EvalCommand.h"
-#include "sqlbuilder/SqbCliCommand.h"
+#include "reportfile/ReportFileCommands.h"
+#include "sqlbuilder/model/SqbCliCommand.h"
 
 #include <QApplication>
 #include <QFileDevice>

@@ -174,16 +174,18 @@ void ComponentReader::applyProperty(Component &component, const PropertyEntry &e
 {
     try {
         Persistent *object = &component;
-        const QStringList path = entry.name.split(u'.');
+        // Most entries name a property of the component itself: no path to split.
+        const bool nested = entry.name.contains(u'.');
+        const QStringList path = nested ? entry.name.split(u'.') : QStringList();
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
-            const PropertyInfo *nested = object->classInfo().findProperty(path.at(i));
-            if (!nested || nested->kind != PropertyKind::Object || !nested->object)
+            const PropertyInfo *part = object->classInfo().findProperty(path.at(i));
+            if (!part || part->kind != PropertyKind::Object || !part->object)
                 throw errors::propertyNotFound();
-            object = nested->object(*object);
+            object = part->object(*object);
             if (!object)
                 throw errors::propertyNotFound();
         }
-        const QString &last = path.last();
+        const QString &last = nested ? path.last() : entry.name;
         if (const PropertyInfo *property = object->classInfo().findProperty(last)) {
             applyValue(component, *object, *property, entry);
             return;

@@ -1,0 +1,1 @@
+vortiq_bench(export_bench vortiq_export)

@@ -1,0 +1,1 @@
+vortiq_bench(props_bench vortiq_shell vortiq_test_doubles)

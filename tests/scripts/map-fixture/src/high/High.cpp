@@ -1,0 +1,8 @@
+#include "low/Low.h"
+
+#include <QWidget>
+
+int high()
+{
+    return low() + QWidget().width();
+}
