@@ -4,6 +4,7 @@
 #include "engine/TNotifyReport.h"
 #include "engine/TVQBand.h"
 #include "engine/TVQChart.h"
+#include "engine/TVQChartSeries.h"
 #include "engine/TVQDBChart.h"
 #include "engine/TVQDBImage.h"
 #include "engine/TVQDBText.h"
@@ -33,6 +34,8 @@ void registerReportClasses(const ClassInfo *barcodeElementClass)
           &TNotifyReport::staticClassInfo(), &TVQDBChart::staticClassInfo()})
         if (info)
             registry.registerClass(*info);
+    for (SeriesKind kind : TVQChartSeries::kinds())
+        registry.registerClass(TVQChartSeries::classInfoOf(kind));
 }
 
 } // namespace vq

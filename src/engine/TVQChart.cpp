@@ -80,6 +80,12 @@ void TVQChart::pixelBoundsChanged()
         fitChart();
 }
 
+void TVQChart::paintContent(QPainter &painter) const
+{
+    if (const ChartDrawer &draw = chartDrawer(); draw && chart())
+        draw(*this, painter, QRectF(clientRect()));
+}
+
 void TVQChart::print(PrintContext &context)
 {
     const QRectF rect = pageRect(context);

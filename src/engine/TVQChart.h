@@ -12,6 +12,7 @@ class TVQDBChart;
 // the report and shown filling the element. An element placed on a report outside of reading
 // makes its inner chart (named VQDBChart plus the lowest free number, titled "TVQChart"); one
 // read from a stream takes the inner chart its record holds, or makes one if it holds none.
+// The inner chart is plain data; this element draws it (see paintContent).
 class TVQChart : public TVQPrintable
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
 
 protected:
     void pixelBoundsChanged() override;
+    // The registered chart drawer's picture of the inner chart; without a drawer, nothing
+    // (the frame still shows).
+    void paintContent(QPainter &painter) const override;
 
 private:
     void createChart();

@@ -1,13 +1,10 @@
 #include "engine/TVQDBChart.h"
 
 #include "engine/CommonProperties.h"
-#include "engine/TextLayout.h"
+#include "engine/PublishedCopy.h"
+#include "engine/TVQChartSeries.h"
 
-#include <QChart>
-#include <QCoreApplication>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QPainter>
+#include <algorithm>
 
 namespace vq {
 
@@ -23,7 +20,29 @@ TVQDBChart::TVQDBChart(Component *owner) : Control(owner)
         part->setOnChange([this] { invalidate(); });
 }
 
-TVQDBChart::~TVQDBChart() = default;
+TVQDBChart::~TVQDBChart()
+{
+    freeAllSeries();
+}
+
+namespace {
+
+// Read-only, so never stored (the series are records of their own); shows the series' names.
+PropertyInfo seriesListProperty()
+{
+    PropertyInfo p;
+    p.name = QStringLiteral("SeriesList");
+    p.kind = PropertyKind::String;
+    p.get = [](const Persistent &o) {
+        QStringList names;
+        for (const TVQChartSeries *series : static_cast<const TVQDBChart &>(o).seriesList())
+            names << series->name();
+        return QVariant(names.join(QStringLiteral(", ")));
+    };
+    return p;
+}
+
+} // namespace
 
 const ClassInfo &TVQDBChart::staticClassInfo()
 {
@@ -71,6 +90,7 @@ const ClassInfo &TVQDBChart::staticClassInfo()
          integer("Page", &C::page, &C::setPage).withDefault(1),
          publishedObject(QStringLiteral("RightAxis"), &C::rightAxis),
          boolean("ScaleLastPage", &C::scaleLastPage, &C::setScaleLastPage).withDefault(true),
+         seriesListProperty(),
          publishedObject(QStringLiteral("TopAxis"), &C::topAxis),
          boolean("View3D", &C::view3D, &C::setView3D).withDefault(true),
          publishedObject(QStringLiteral("View3DOptions"), &C::view3DOptions),
@@ -115,55 +135,56 @@ void TVQDBChart::setShowHint(bool value)
     m_parentShowHint = false;
 }
 
-void TVQDBChart::paint(QPainter &painter) const
+void TVQDBChart::freeAllSeries()
 {
-    const QRect r = clientRect();
-    if (!r.isValid())
-        return;
-    // Qt Charts items live in a graphics scene, which needs a widget application.
-    if (!QCoreApplication::instance() || !QCoreApplication::instance()->inherits("QApplication")) {
-        paintFallback(painter);
-        return;
-    }
-    QGraphicsScene scene;
-    auto *chart = new QChart; // the scene frees it
-    scene.addItem(chart);
-    chart->setTitle(m_title.isVisible() ? m_title.constText()->lines().join(u'\n') : QString());
-    chart->legend()->setVisible(m_legend.isVisible());
-    chart->setBackgroundRoundness(0);
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundBrush(toQColor(color()));
-    chart->setBackgroundPen(m_frame.style() == PenStyle::psClear ? QPen(Qt::NoPen)
-                                                                : m_frame.toQPen());
-    chart->setPlotAreaBackgroundVisible(m_backWall.isVisible());
-    chart->setPlotAreaBackgroundBrush(toQColor(m_backWall.color()));
-    chart->setMargins(QMargins(r.width() * m_marginLeft / 100, r.height() * m_marginTop / 100,
-                               r.width() * m_marginRight / 100,
-                               r.height() * m_marginBottom / 100));
-    chart->setGeometry(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5)); // keeps the whole frame inside
-    // A chart that was never shown lays itself out from posted events only.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    scene.setSceneRect(QRectF(r));
-    scene.render(&painter, QRectF(r), QRectF(r));
+    while (!m_series.isEmpty())
+        delete m_series.last(); // its destructor leaves the list
 }
 
-void TVQDBChart::paintFallback(QPainter &painter) const
+void TVQDBChart::moveSeries(TVQChartSeries *series, int index)
 {
-    const QRect r = clientRect();
-    painter.fillRect(r, toQColor(color()));
-    if (m_frame.style() != PenStyle::psClear) {
-        painter.save();
-        painter.setPen(m_frame.toQPen());
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-        painter.restore();
+    const qsizetype from = m_series.indexOf(series);
+    if (from < 0)
+        return;
+    const qsizetype to = std::clamp<qsizetype>(index, 0, m_series.size() - 1);
+    if (from == to)
+        return;
+    m_series.move(from, to);
+    invalidate();
+}
+
+void TVQDBChart::assignSettings(const TVQDBChart &other)
+{
+    // The head (name aside: Tag, bounds, cursor, hint) belongs to where the chart stands.
+    QStringList head;
+    for (const PropertyInfo &p : Control::staticClassInfo().properties())
+        head << p.name;
+    copyPublishedValues(*this, other, head);
+    invalidate();
+}
+
+void TVQDBChart::addSeries(TVQChartSeries *series)
+{
+    insertComponent(series); // from the stream's root, when read
+    series->m_chart = this;
+    m_series.append(series);
+    invalidate();
+}
+
+void TVQDBChart::removeSeries(TVQChartSeries *series)
+{
+    if (m_series.removeOne(series)) {
+        series->m_chart = nullptr;
+        invalidate();
     }
-    if (m_title.isVisible() && canMeasureText()) {
-        painter.save();
-        painter.setPen(Qt::black);
-        painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop,
-                         m_title.constText()->lines().join(u'\n'));
-        painter.restore();
-    }
+}
+
+QList<Component *> TVQDBChart::childComponents(const Component *root) const
+{
+    QList<Component *> children = Control::childComponents(root);
+    for (TVQChartSeries *series : m_series)
+        children.append(series);
+    return children;
 }
 
 } // namespace vq

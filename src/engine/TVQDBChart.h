@@ -15,9 +15,13 @@
 
 namespace vq {
 
+class TVQChartSeries;
+
 // The chart inside a chart element (its child control, owned by the report): titles, walls,
-// axes, legend, margins and 3D settings, drawn through Qt Charts. It has no series yet: a
-// chart shows its title, walls and frame.
+// axes, legend, margins, 3D settings and its series, as plain data. Its chart element draws
+// it through the registered chart drawer (engine/ChartDrawer.h); the engine draws no chart.
+//
+// The series are owned by the chart, nested in its record and freed with it.
 class TVQDBChart : public Control
 {
     Q_OBJECT
@@ -37,10 +41,12 @@ public:
     BackImageMode backImageMode() const { return m_backImageMode; }
     void setBackImageMode(BackImageMode value) { setAndRepaint(m_backImageMode, value); }
     ChartWall *backWall() { return &m_backWall; }
+    const ChartWall *constBackWall() const { return &m_backWall; }
     ChartWall *bottomWall() { return &m_bottomWall; }
     ChartTitle *foot() { return &m_foot; }
     const ChartTitle *constFoot() const { return &m_foot; }
     ChartGradient *gradient() { return &m_gradient; }
+    const ChartGradient *constGradient() const { return &m_gradient; }
     ChartWall *leftWall() { return &m_leftWall; }
     // Percent of the chart's size.
     int marginBottom() const { return m_marginBottom; }
@@ -58,13 +64,16 @@ public:
     ColorValue backColor() const { return m_backColor; }
     void setBackColor(ColorValue value) { setAndRepaint(m_backColor, value); }
     ChartAxis *bottomAxis() { return &m_bottomAxis; }
+    const ChartAxis *constBottomAxis() const { return &m_bottomAxis; }
     int chart3DPercent() const { return m_chart3DPercent; }
     void setChart3DPercent(int value) { setAndRepaint(m_chart3DPercent, value); }
     bool clipPoints() const { return m_clipPoints; }
     void setClipPoints(bool value) { m_clipPoints = value; }
     ChartAxis *depthAxis() { return &m_depthAxis; }
     Pen *frame() { return &m_frame; }
+    const Pen *constFrame() const { return &m_frame; }
     ChartAxis *leftAxis() { return &m_leftAxis; }
+    const ChartAxis *constLeftAxis() const { return &m_leftAxis; }
     ChartLegend *legend() { return &m_legend; }
     const ChartLegend *constLegend() const { return &m_legend; }
     int maxPointsPerPage() const { return m_maxPointsPerPage; }
@@ -104,9 +113,19 @@ public:
     EventHandlers &eventHandlers() { return m_events; }
     const EventHandlers &eventHandlers() const { return m_events; }
 
-    // Renders through Qt Charts when the process has a widget application (Qt Charts needs
-    // one); otherwise, and on the surface as a fallback, the title on the background.
-    void paint(QPainter &painter) const override;
+    // The series in drawing and stream order.
+    const QList<TVQChartSeries *> &seriesList() const { return m_series; }
+    int seriesCount() const { return int(m_series.size()); }
+    TVQChartSeries *series(int index) const { return m_series.at(index); }
+    // Frees every series.
+    void freeAllSeries();
+    // Moves a series to `index` in the list (clamped).
+    void moveSeries(TVQChartSeries *series, int index);
+    // Published settings of `other` (titles, walls, axes, legend, 3D...), not its name,
+    // bounds, references or series.
+    void assignSettings(const TVQDBChart &other);
+
+    QList<Component *> childComponents(const Component *root) const override;
 
 private:
     template <class T>
@@ -117,7 +136,9 @@ private:
         member = value;
         invalidate();
     }
-    void paintFallback(QPainter &painter) const;
+    friend class TVQChartSeries; // keeps the list in step with its chart link
+    void addSeries(TVQChartSeries *series);
+    void removeSeries(TVQChartSeries *series);
 
     bool m_showGlassCursor = true;
     Picture m_backImage;
@@ -161,6 +182,7 @@ private:
     ComponentLink<Component> m_popupMenu;
     bool m_showHint = false;
     EventHandlers m_events;
+    QList<TVQChartSeries *> m_series;
 };
 
 } // namespace vq

@@ -1,11 +1,14 @@
 #include "shell/DocumentCommands.h"
 
+#include "charts/TEditChart.h"
 #include "data/TOpenDatabaseDlg.h"
 #include "dbe/Query.h"
 #include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
+#include "engine/ChartSeriesFill.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/ClassRegistry.h"
+#include "kernel/VortiqError.h"
 #include "designer/TDesigner.h"
 #include "designer/DesignTypes.h"
 #include "shell/TfrmMain.h"
@@ -22,6 +25,11 @@ namespace {
 const QString kOpenFilter = QStringLiteral("Reports (*.rpt)|*.rpt|All files (*.*)|*.*");
 const QString kSaveFilter = QStringLiteral("Reports (*.rpt)|*.rpt");
 const QString kExtension = QStringLiteral("rpt");
+
+bool isQuery(const dbe::DataSet *data)
+{
+    return dynamic_cast<const dbe::Query *>(data);
+}
 } // namespace
 
 DocumentCommands::DocumentCommands(TfrmMain &frame) : QObject(&frame), m_frame(frame)
@@ -130,6 +138,26 @@ void DocumentCommands::openDocumentFile(const QString &fileName)
     if (state.isProtectionActive())
         if (TfrmDoc *doc = activeDocument())
             doc->designer()->lockAll(TDesignLock(dlMove | dlSize | dlDelete));
+    // The series were stored without their points: the chart editor's query, pointed at this
+    // report's data while it was read, gives them.
+    TEditChart *editor = m_frame.windows().editChart;
+    if (TfrmDoc *doc = activeDocument(); doc && editor && isQuery(doc->dataSet()))
+        fillReportCharts(*doc->report(), editor->query());
+}
+
+void DocumentCommands::documentDataChanged(TfrmDoc &document, dbe::DataSet *data)
+{
+    TEditChart *editor = m_frame.windows().editChart;
+    const auto *query = dynamic_cast<const dbe::Query *>(data);
+    if (!editor || !query)
+        return;
+    // The document has its data already; a chart query that cannot run leaves the charts
+    // showing that they have no data, without a box in the middle of opening the document.
+    try {
+        editor->setQuery(query->databaseName(), query->sql());
+    } catch (const VortiqError &) {
+    }
+    fillReportCharts(*document.report(), editor->query());
 }
 
 Messages &DocumentCommands::messages()

@@ -52,6 +52,10 @@ public:
     void documentDestroyed(TfrmDoc &document) override;
     const ElementEditors *elementEditors() override;
 
+    // The chart editor's query follows the document's query (the charts' series of the
+    // document read their points again from it).
+    void documentDataChanged(TfrmDoc &document, dbe::DataSet *data) override;
+
 private:
     // The property window while it shows `document`, else nullptr.
     TfrmProps *propertiesShowing(const TfrmDoc &document) const;

@@ -6,6 +6,7 @@ class PlaceholderDialog;
 class TAboutDialog;
 class TAutoriza;
 class TdlgReportProps;
+class TEditChart;
 class TOpenDatabaseDlg;
 class TdlgData;
 class TdlgFields;
@@ -22,7 +23,7 @@ struct LongLivedWindows
     TdlgReportProps *dlgReportProps = nullptr;
     TOpenDatabaseDlg *openDatabaseDlg = nullptr;
     TAboutDialog *aboutDialog = nullptr;
-    PlaceholderDialog *editChart = nullptr;
+    TEditChart *editChart = nullptr;
     TAutoriza *autoriza = nullptr;
     // Not one of the start-up windows: created with them so that Change data finds it.
     TdlgData *dlgData = nullptr;

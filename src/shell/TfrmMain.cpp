@@ -10,6 +10,8 @@
 
 #include "shell/CommandSpec.h"
 #include "shell/ComponentPalette.h"
+#include "charts/TEditChart.h"
+#include "engine/TVQChart.h"
 #include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
 #include "data/TdlgReportProps.h"
@@ -137,7 +139,10 @@ void TfrmMain::createLongLivedWindows()
     m_windows.aboutDialog = new TAboutDialog(memory ? &*memory : nullptr,
                                              [this](const QUrl &url) { return m_openUrl(url); },
                                              this);
-    m_windows.editChart = placeholder("TEditChart", "Editor Gráfico");
+    m_windows.editChart = new TEditChart(m_messages, this);
+    m_editors.editChart = [editor = m_windows.editChart](TVQChart &chart) {
+        return chart.chart() && editor->editChart(*chart.chart());
+    };
     m_windows.autoriza = new TAutoriza(m_state, m_messages, this);
     m_windows.dlgData = new TdlgData(m_messages, this);
     // Server passwords are asked for when needed and never kept beyond the connection.

@@ -1,7 +1,5 @@
 #include "ReportFixture.h"
 
-#include "engine/TVQChart.h"
-#include "engine/TVQDBChart.h"
 #include "engine/TVQImage.h"
 #include "engine/TVQLabel.h"
 #include "engine/TVQShape.h"
@@ -127,14 +125,4 @@ TEST_F(ElementPaint, DesignOnlyMarksShowWhileDesigning)
     EXPECT_EQ(page.pixel(5, 5), red);
     EXPECT_NE(page.pixel(0, 300), red);
     EXPECT_NE(page.pixel(38, 300), red);
-}
-
-TEST_F(ElementPaint, InnerChartRendersItsTitle)
-{
-    auto *chart = add<TVQChart>(detail);
-    const QImage image = painted(*chart->chart());
-    EXPECT_EQ(countPixels(image, red), 0);
-    // The title "TVQChart" is drawn in the top part of the chart.
-    const QImage top = image.copy(0, 0, image.width(), 40);
-    EXPECT_LT(countPixels(top, white), top.width() * top.height());
 }

@@ -120,7 +120,9 @@ TEST(Report, RegistersTheReportClassesInOrderWithTheBarcodeHook)
     const QStringList expected = {"TVQReport", "TVQBand", "TVQLabel", "TVQDBText", "TVQExpr",
                                   "TVQSysData", "TVQMemo", "TVQExprMemo", "TVQShape",
                                   "TVQDBImage", "TInplaceEdit", "TVQZuzeBarcode", "TVQImage",
-                                  "TVQGroup", "TVQChart", "TNotifyReport", "TVQDBChart"};
+                                  "TVQGroup", "TVQChart", "TNotifyReport", "TVQDBChart",
+                                  "TVQBarSeries", "TVQHorizBarSeries", "TVQLineSeries",
+                                  "TVQAreaSeries", "TVQPieSeries", "TVQPointSeries"};
     EXPECT_EQ(names.mid(names.indexOf("TVQReport"), expected.size()), expected);
     TVQReport owner;
     for (const QString &name : expected) {

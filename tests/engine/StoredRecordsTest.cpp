@@ -115,10 +115,10 @@ TEST(StoredRecords, EveryClassListsItsEntriesInStreamOrder)
                             "AxisVisible", "BackColor", "BottomAxis", "Chart3DPercent",
                             "ClipPoints", "DepthAxis", "Frame", "LeftAxis", "Legend",
                             "MaxPointsPerPage", "Page", "RightAxis", "ScaleLastPage",
-                            "TopAxis", "View3D", "View3DOptions", "View3DWalls", "BevelInner",
-                            "BevelWidth", "BevelOuter", "BorderWidth", "BorderStyle", "Color",
-                            "DragCursor", "DragMode", "ParentColor", "ParentShowHint",
-                            "PopupMenu", "ShowHint"}},
+                            "SeriesList", "TopAxis", "View3D", "View3DOptions", "View3DWalls",
+                            "BevelInner", "BevelWidth", "BevelOuter", "BorderWidth",
+                            "BorderStyle", "Color", "DragCursor", "DragMode", "ParentColor",
+                            "ParentShowHint", "PopupMenu", "ShowHint"}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.info.className().toStdString());

@@ -1,6 +1,7 @@
 #include "shell/TfrmMain.h"
 
 #include "FakeDocument.h"
+#include "charts/TEditChart.h"
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
 #include "ScriptedDialogs.h"

@@ -3,6 +3,7 @@
 #include "barcode/TVQZuzeBarcode.h"
 #include "dbe/DataSet.h"
 #include "reportfile/ReportFile.h"
+#include "engine/ChartSeriesFill.h"
 #include "engine/ReportClasses.h"
 #include "engine/ReportGenerator.h"
 #include "engine/TNotifyReport.h"
@@ -154,6 +155,8 @@ int renderCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             dataSet = source.openDataSet();
         });
         bindDataSet(report, dataSet.get());
+        // Chart series are stored without their points; they read them from the report's data.
+        fillReportCharts(report, dataSet.get());
         // The writer is chosen before the run, so a wrong name fails before any work.
         ExportOptions exportOptions;
         exportOptions.dotsPerInch = options->dotsPerInch;

@@ -3,15 +3,15 @@
 #include "app/cli/CliCommand.h"
 #include "app/cli/RenderCommand.h"
 #include "barcode/BarcodeCommand.h"
+#include "charts/ChartDrawing.h"
 #include "dbe/CliCommands.h"
 #include "engine/EvalCommand.h"
 #include "reportfile/ReportFileCommands.h"
 #include "sqlbuilder/model/SqbCliCommand.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileDevice>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -71,7 +71,9 @@ int main(int argc, char **argv)
         if (runtime->isValid())
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     }
-    QGuiApplication app(argc, argv);
+    // A widget application: Qt Charts, which draws the charts of reports, needs one.
+    QApplication app(argc, argv);
+    vq::registerChartDrawer();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments().mid(1);

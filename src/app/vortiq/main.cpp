@@ -2,6 +2,7 @@
 // configuration file is missing), then the long-lived windows, and runs until the frame closes.
 #include "dbe/AliasTable.h"
 #include "barcode/TVQZuzeBarcode.h"
+#include "charts/ChartDrawing.h"
 #include "engine/ReportClasses.h"
 #include "engine/expr/TVQEvEnvironment.h"
 #include "shell/TfrmMain.h"
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
 
     // Report files and the clipboard recreate elements by class name.
     vq::registerReportClasses(&vq::barcode::TVQZuzeBarcode::staticClassInfo());
+    // Chart elements draw through Qt Charts on the surface, in the chart editor and on pages.
+    vq::registerChartDrawer();
     // AppStartTime and AppStartDate are the time the program started.
     vq::TVQEvEnvironment::global();
 
