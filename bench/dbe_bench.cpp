@@ -96,8 +96,8 @@ const QString &csvFolder()
         for (int i = 1; i <= rowCount; ++i)
             out << i << ",Cliente " << (i % 5000) << ",2024-" << (1 + i % 12) / 10
                 << (1 + i % 12) % 10 << '-' << (1 + i % 28) / 10 << (1 + i % 28) % 10 << ','
-                << (i % 100000) / 100.0
-                << ',' << (i % 2 ? "true" : "false") << ",\"obs, " << i << "\"\n";
+                << (i % 100000) / 100.0 << ',' << (i % 2 ? "true" : "false") << ",\"obs, " << i
+                << "\"\n";
         return true;
     }();
     static const QString path = made ? dir.path() : QString();
@@ -191,8 +191,8 @@ const QString &sideBySideFolder()
             return false;
         QByteArray block = "ID,NOME,CIDADE,VALOR\n";
         for (int i = 1; i <= rowCount; ++i) {
-            block += QByteArray::number(i) + ",Cliente " + QByteArray::number(i % 5000)
-                     + ",Cidade " + QByteArray::number(i % 300) + ','
+            block += QByteArray::number(i) + ",Cliente " + QByteArray::number(i % 5000) + ",Cidade "
+                     + QByteArray::number(i % 300) + ','
                      + QByteArray::number((i % 100000) / 100.0, 'f', 2) + '\n';
             if (block.size() > (1 << 20)) {
                 f.write(block);
@@ -238,8 +238,9 @@ void BM_Import_Sqlite3Shell(benchmark::State &state)
         return state.SkipWithError("cannot write the CSV file");
     for (auto _ : state) {
         QFile::remove(shellDatabase());
-        const double seconds = runShell({shellDatabase(), QStringLiteral(".mode csv"),
-                                         QStringLiteral(".import %1 MEDIDAS").arg(sideBySideCsv())});
+        const double seconds =
+            runShell({shellDatabase(), QStringLiteral(".mode csv"),
+                      QStringLiteral(".import %1 MEDIDAS").arg(sideBySideCsv())});
         if (seconds < 0)
             return state.SkipWithError("the sqlite3 shell is missing or failed");
         state.SetIterationTime(seconds);
@@ -292,8 +293,8 @@ void BM_ScanPrint_Vortiq(benchmark::State &state)
     QString errors;
     QTextStream err(&errors);
     const QStringList args = {sideBySideFolder(), QStringLiteral("SELECT * FROM MEDIDAS")};
-    vq::dbe::sqlCommand({sideBySideFolder(), QStringLiteral("SELECT COUNT(*) FROM MEDIDAS")},
-                        out, err); // imports the table
+    vq::dbe::sqlCommand({sideBySideFolder(), QStringLiteral("SELECT COUNT(*) FROM MEDIDAS")}, out,
+                        err); // imports the table
     for (auto _ : state) {
         const double before = cpuSeconds(RUSAGE_SELF);
         if (vq::dbe::sqlCommand(args, out, err) != 0)

@@ -25,30 +25,30 @@ QFont font(double points, bool bold = false)
 vq::PageText text(const QRectF &box, const QString &text, const QFont &font,
                   Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return vq::PageText{.box = box, .clip = box, .text = text, .font = font,
-                        .alignment = alignment};
+    return vq::PageText{
+        .box = box, .clip = box, .text = text, .font = font, .alignment = alignment};
 }
 
 vq::Page listPage(int number)
 {
     vq::Page page(number, QSizeF(2100, 2970), QMarginsF(100, 100, 100, 100));
     const QFont body = font(9);
-    page.add(text(QRectF(100, 100, 1900, 60), QStringLiteral("Clientes por cidade"),
-                  font(12, true), Qt::AlignHCenter));
+    page.add(text(QRectF(100, 100, 1900, 60), QStringLiteral("Clientes por cidade"), font(12, true),
+                  Qt::AlignHCenter));
     for (int i = 0; i < kLinesPerPage; ++i) {
         const double y = 200 + i * 50;
         const int record = (number - 1) * kLinesPerPage + i + 1;
         page.add(text(QRectF(100, y, 250, 45), QString::number(record), body, Qt::AlignRight));
-        page.add(text(QRectF(400, y, 800, 45), QStringLiteral("Cliente número %1").arg(record),
-                      body));
+        page.add(
+            text(QRectF(400, y, 800, 45), QStringLiteral("Cliente número %1").arg(record), body));
         page.add(text(QRectF(1250, y, 300, 45),
                       QStringLiteral("%1/01/2026").arg(i % 28 + 1, 2, 10, QLatin1Char('0')), body));
-        page.add(text(QRectF(1600, y, 400, 45),
-                      QStringLiteral("%1,%2").arg(record * 7).arg(record % 100, 2, 10,
-                                                                  QLatin1Char('0')),
-                      body, Qt::AlignRight));
-        page.add(vq::PageLine{.from = QPointF(100, y + 47), .to = QPointF(2000, y + 47),
-                              .pen = QPen(Qt::gray, 1)});
+        page.add(
+            text(QRectF(1600, y, 400, 45),
+                 QStringLiteral("%1,%2").arg(record * 7).arg(record % 100, 2, 10, QLatin1Char('0')),
+                 body, Qt::AlignRight));
+        page.add(vq::PageLine{
+            .from = QPointF(100, y + 47), .to = QPointF(2000, y + 47), .pen = QPen(Qt::gray, 1)});
     }
     return page;
 }
@@ -65,8 +65,7 @@ void exportList(benchmark::State &state, const vq::ExportFormat *format)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        const QString path =
-            dir.filePath(QStringLiteral("list.") + format->extensions.first());
+        const QString path = dir.filePath(QStringLiteral("list.") + format->extensions.first());
         state.ResumeTiming();
         const std::unique_ptr<vq::PageSink> writer = format->create(path, {});
         writer->begin({QStringLiteral("Clientes")});
@@ -99,8 +98,8 @@ int main(int argc, char **argv)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     for (const vq::ExportFormat &format : vq::exportFormats())
-        benchmark::RegisterBenchmark(("BM_Export/" + format.name).toStdString().c_str(),
-                                     exportList, &format)
+        benchmark::RegisterBenchmark(("BM_Export/" + format.name).toStdString().c_str(), exportList,
+                                     &format)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,8 @@
 // The property window over a report of 500 texts, all selected: selecting them (the grid then
 // shows what they have in common) and editing one property of all of them, with the design
 // surface repainted.
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "designer/TDesignPanel.h"
 #include "designer/TDesignPanelForm.h"
 #include "designer/TDesigner.h"
@@ -11,8 +13,6 @@
 #include "shell/DocumentCommands.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmProps.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedMessages.h"
 #include "widgets/TPropertyInspector.h"
 
 #include <QApplication>

@@ -133,7 +133,11 @@ struct ListReport
 class CountingSink : public vq::PageSink
 {
 public:
-    void addPage(const vq::Page &page) override { items += page.items().size(); ++pages; }
+    void addPage(const vq::Page &page) override
+    {
+        items += page.items().size();
+        ++pages;
+    }
     size_t items = 0;
     int pages = 0;
 };

@@ -55,8 +55,8 @@ int runBarcodeCommand(const QStringList &args, QTextStream &out, QTextStream &er
             const QString value = args[++i];
             const int index = QStringList{"0", "90", "180", "270"}.indexOf(value);
             if (index < 0)
-                return usage(QStringLiteral("rotation must be 0, 90, 180 or 270, not \"%1\"")
-                                 .arg(value));
+                return usage(
+                    QStringLiteral("rotation must be 0, 90, 180 or 270, not \"%1\"").arg(value));
             rotation = TBarcodeRotation(index);
         } else if (arg == QLatin1String("--module")) {
             const QString value = args[++i];
@@ -83,8 +83,8 @@ int runBarcodeCommand(const QStringList &args, QTextStream &out, QTextStream &er
         return usage(QStringLiteral("no output file given (-o FILE.png)"));
     const std::optional<TBarcodeStyle> style = enumFromName<TBarcodeStyle>(positional[0]);
     if (!style)
-        return usage(QStringLiteral("unknown style \"%1\" (styles: %2)")
-                         .arg(positional[0], styleList()));
+        return usage(
+            QStringLiteral("unknown style \"%1\" (styles: %2)").arg(positional[0], styleList()));
 
     TZuzeBarcode barcode;
     barcode.setStyle(*style);
@@ -98,8 +98,8 @@ int runBarcodeCommand(const QStringList &args, QTextStream &out, QTextStream &er
     constexpr int maxPngSide = 1000000;
     const QSize size = barcode.measureBarcode();
     if (size.width() > maxPngSide || size.height() > maxPngSide) {
-        err << "vortiq-cli barcode: the symbol would be " << size.width() << " by "
-            << size.height() << " pixels, more than a PNG image can hold; use a smaller "
+        err << "vortiq-cli barcode: the symbol would be " << size.width() << " by " << size.height()
+            << " pixels, more than a PNG image can hold; use a smaller "
             << "--module or a shorter text\n";
         return 1;
     }

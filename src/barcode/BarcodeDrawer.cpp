@@ -33,9 +33,8 @@ void BarcodeDrawer::drawSymbol(const BarRect &r)
 {
     const bool showText = m_barcode.options().testFlag(boShowText);
     const BarRect r1 = r.shrunk(10);
-    const int a = showText && isEanUpc(m_barcode.style())
-                      ? m_metrics.digitWidth + m_metrics.moduleGap
-                      : 0;
+    const int a =
+        showText && isEanUpc(m_barcode.style()) ? m_metrics.digitWidth + m_metrics.moduleGap : 0;
     const int h = m_painter.fontMetrics().height();
 
     BarRect r2 = r1;
@@ -142,8 +141,7 @@ std::vector<BarcodeDrawer::Element> BarcodeDrawer::elements(const BarcodeSequenc
             continue;
         }
         // A digit pair: the first digit's widths are the bars, the second's the spaces.
-        const TBarcodeSymbol *partner =
-            i + 1 < sequence.size() ? sequence[i + 1].symbol : nullptr;
+        const TBarcodeSymbol *partner = i + 1 < sequence.size() ? sequence[i + 1].symbol : nullptr;
         if (!partner || partner->isGuard())
             break;
         for (int k = 0; k < s->count; ++k) {
@@ -215,8 +213,8 @@ void BarcodeDrawer::drawTexts(const BarRect &r1, const BarRect &r2)
     const int ss = entryWidth(QStringLiteral("SS"));
     const int cc = entryWidth(QStringLiteral("CC"));
     // The text side of the bars, across the run.
-    const int cross = rotation == br0    ? r2.bottom
-                      : rotation == br90 ? r2.right
+    const int cross = rotation == br0     ? r2.bottom
+                      : rotation == br90  ? r2.right
                       : rotation == br180 ? r2.top
                                           : r2.left;
     const auto place = [&](const QString &piece, auto along) {
@@ -290,18 +288,18 @@ void BarcodeDrawer::drawTexts(const BarRect &r1, const BarRect &r2)
     const auto aligned = [&](int w) {
         switch (m_barcode.alignment()) {
         case TextAlignment::taLeftJustify:
-            return rotation == br0    ? r2.left
-                   : rotation == br90 ? r1.bottom
+            return rotation == br0     ? r2.left
+                   : rotation == br90  ? r1.bottom
                    : rotation == br180 ? r1.right
                                        : r1.top;
         case TextAlignment::taRightJustify:
-            return rotation == br0    ? r2.right - w
-                   : rotation == br90 ? r1.top + w
+            return rotation == br0     ? r2.right - w
+                   : rotation == br90  ? r1.top + w
                    : rotation == br180 ? r1.left + w
                                        : r1.bottom - w;
         default:
-            return rotation == br0    ? r2.left + (r2.right - r2.left - w) / 2
-                   : rotation == br90 ? r1.bottom - (r1.bottom - r1.top - w) / 2
+            return rotation == br0     ? r2.left + (r2.right - r2.left - w) / 2
+                   : rotation == br90  ? r1.bottom - (r1.bottom - r1.top - w) / 2
                    : rotation == br180 ? r1.right - (r1.right - r1.left - w) / 2
                                        : r1.top + (r1.bottom - r1.top - w) / 2;
         }

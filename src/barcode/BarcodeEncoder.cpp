@@ -377,8 +377,7 @@ int BarcodeEncoder::mod10CheckDigit(QStringView text)
         return -1;
     // The rightmost digit weighs 3: it sits at an odd position when the length is odd.
     const bool rightmostOdd = text.size() % 2 != 0;
-    const int weighted =
-        3 * digitSum(text, rightmostOdd) + digitSum(text, !rightmostOdd);
+    const int weighted = 3 * digitSum(text, rightmostOdd) + digitSum(text, !rightmostOdd);
     return (10 - weighted % 10) % 10;
 }
 

@@ -7,7 +7,7 @@ namespace barcode {
 
 namespace {
 
-template<typename Enum>
+template <typename Enum>
 EnumInfo enumInfoOf(const QString &typeName)
 {
     const QMetaEnum meta = QMetaEnum::fromType<Enum>();
@@ -27,8 +27,7 @@ const EnumInfo &barcodeStyleEnum()
 
 const EnumInfo &barcodeRotationEnum()
 {
-    static const EnumInfo info =
-        enumInfoOf<TBarcodeRotation>(QStringLiteral("TBarcodeRotation"));
+    static const EnumInfo info = enumInfoOf<TBarcodeRotation>(QStringLiteral("TBarcodeRotation"));
     return info;
 }
 

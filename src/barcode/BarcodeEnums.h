@@ -43,14 +43,14 @@ enum TBarcodeRotation { br0, br90, br180, br270 };
 Q_ENUM_NS(TBarcodeRotation)
 
 // The identifier of an enumeration value ("bsEAN13"); empty for a value out of range.
-template<typename Enum>
+template <typename Enum>
 QString enumName(Enum value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
 }
 
 // The value named by an identifier, matched exactly; nothing for an unknown one.
-template<typename Enum>
+template <typename Enum>
 std::optional<Enum> enumFromName(const QString &name)
 {
     bool ok = false;

@@ -110,10 +110,8 @@ const ClassInfo &TVQZuzeBarcode::staticClassInfo()
                    &E::setRotation)
              .withEnum(barcodeRotationEnum()),
          published(QStringLiteral("AddOn"), PropertyKind::String, &E::addOn, &E::setAddOn),
-         published(QStringLiteral("HeightMM"), PropertyKind::Float, &E::heightMM,
-                   &E::setHeightMM),
-         published(QStringLiteral("ColorBar"), PropertyKind::Color, &E::colorBar,
-                   &E::setColorBar),
+         published(QStringLiteral("HeightMM"), PropertyKind::Float, &E::heightMM, &E::setHeightMM),
+         published(QStringLiteral("ColorBar"), PropertyKind::Color, &E::colorBar, &E::setColorBar),
          published(QStringLiteral("ColorBK"), PropertyKind::Color, &E::colorBK, &E::setColorBK),
          publishedObject(QStringLiteral("Font"), &E::barcodeFont),
          published(QStringLiteral("BarWidthMM"), PropertyKind::Float, &E::barWidthMM,
@@ -121,13 +119,12 @@ const ClassInfo &TVQZuzeBarcode::staticClassInfo()
          optionsProperty(), colorProperty(colors::clWindow),
          published(QStringLiteral("DataField"), PropertyKind::String, &E::dataField,
                    &E::setDataField),
-         published(QStringLiteral("DataSet"), PropertyKind::Reference, &E::dataSet,
-                   &E::setDataSet)
+         published(QStringLiteral("DataSet"), PropertyKind::Reference, &E::dataSet, &E::setDataSet)
              .notStored()});
     return info;
 }
 
-template<typename T, typename Setter>
+template <typename T, typename Setter>
 void TVQZuzeBarcode::updateSetting(const T &current, const T &value, Setter setter)
 {
     if (value == current)
@@ -245,13 +242,11 @@ void TVQZuzeBarcode::paint(QPainter &painter) const
         // Painting cannot raise: the surface shows why there is no symbol instead.
         painter.setPen(toQColor(m_font.color()));
         painter.setFont(m_barcode->font());
-        painter.drawText(QRect(2, 2, width() - 4, height() - 4), Qt::TextWordWrap,
-                         error.message());
+        painter.drawText(QRect(2, 2, width() - 4, height() - 4), Qt::TextWordWrap, error.message());
         painter.restore();
         return;
     }
-    m_barcode->paintOn(painter,
-                       QRect(1, 1, m_pictureSize.width() - 1, m_pictureSize.height() - 1));
+    m_barcode->paintOn(painter, QRect(1, 1, m_pictureSize.width() - 1, m_pictureSize.height() - 1));
     painter.restore();
 }
 

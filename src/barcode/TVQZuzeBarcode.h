@@ -104,7 +104,7 @@ private:
     // DbeError for a field the dataset does not have.
     std::optional<QString> fieldText() const;
     // Gives the barcode a new value of one of its settings, then re-measures and repaints.
-    template<typename T, typename Setter>
+    template <typename T, typename Setter>
     void updateSetting(const T &current, const T &value, Setter setter);
     void settingsChanged();
     void applyFont();

@@ -38,9 +38,7 @@ int mmToPixels(double mm, double pixelsPerMM)
 
 } // namespace
 
-TZuzeBarcode::TZuzeBarcode() : m_font(QStringLiteral("Times New Roman"), 9), m_encoder(bsCode39)
-{
-}
+TZuzeBarcode::TZuzeBarcode() : m_font(QStringLiteral("Times New Roman"), 9), m_encoder(bsCode39) {}
 
 void TZuzeBarcode::changed()
 {
@@ -48,7 +46,7 @@ void TZuzeBarcode::changed()
         m_onChange(*this);
 }
 
-template<typename T>
+template <typename T>
 void TZuzeBarcode::assign(T &member, const T &value)
 {
     if (member == value)
@@ -197,8 +195,8 @@ QSize TZuzeBarcode::measureBarcode(const QPaintDevice *device)
         const QFontMetrics metrics(m_font, &target);
         return {metrics.horizontalAdvance(errorText), metrics.height()};
     }
-    const QSize ppi = device ? QSize(device->logicalDpiX(), device->logicalDpiY())
-                             : screenPixelsPerInch();
+    const QSize ppi =
+        device ? QSize(device->logicalDpiX(), device->logicalDpiY()) : screenPixelsPerInch();
     return naturalSize(ppi);
 }
 
@@ -230,9 +228,8 @@ void TZuzeBarcode::paintOn(QPainter &painter, const QRect &rect)
     const int along = isUpright(m_rotation) ? device->logicalDpiX() : device->logicalDpiY();
     m_metrics = {};
     const int scaled = mmToPixels(m_barWidthMM, pixelsPerMM(along));
-    m_metrics.moduleWidth =
-        std::clamp(std::clamp(m_density, -maxModuleWidth, maxModuleWidth) + scaled, 1,
-                   maxModuleWidth);
+    m_metrics.moduleWidth = std::clamp(
+        std::clamp(m_density, -maxModuleWidth, maxModuleWidth) + scaled, 1, maxModuleWidth);
     m_metrics.moduleGap = 2 * m_metrics.moduleWidth;
     measureText(*device, 3);
     if (!encode())

@@ -96,7 +96,7 @@ public:
 private:
     void changed();
     // Stores value and notifies, unless it equals what member holds.
-    template<typename T>
+    template <typename T>
     void assign(T &member, const T &value);
     bool encode();
     // Fills the text measures of m_metrics for the font on a device.

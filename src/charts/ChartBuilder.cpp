@@ -99,10 +99,9 @@ void setUpFrame(QChart &chart, const TVQDBChart &model)
 {
     chart.setBackgroundRoundness(0);
     chart.layout()->setContentsMargins(0, 0, 0, 0);
-    chart.setMargins(QMargins(model.width() * model.marginLeft() / 100,
-                              model.height() * model.marginTop() / 100,
-                              model.width() * model.marginRight() / 100,
-                              model.height() * model.marginBottom() / 100));
+    chart.setMargins(QMargins(
+        model.width() * model.marginLeft() / 100, model.height() * model.marginTop() / 100,
+        model.width() * model.marginRight() / 100, model.height() * model.marginBottom() / 100));
     const ChartGradient &gradient = *model.constGradient();
     if (gradient.isVisible()) {
         const bool vertical = gradient.direction() == GradientDirection::gdTopBottom
@@ -258,9 +257,8 @@ void addPie(QChart &chart, const TVQDBChart &model, const TVQChartSeries &series
     for (qsizetype i = 0; i < points.size(); ++i) {
         const ChartPoint &p = points.at(i);
         // Slices cannot be negative; their size is the value's magnitude.
-        auto *slice = pie->append(marks ? markText(series.constMarks()->style(), p, total)
-                                        : p.label,
-                                  std::abs(p.value));
+        auto *slice = pie->append(
+            marks ? markText(series.constMarks()->style(), p, total) : p.label, std::abs(p.value));
         slice->setColor(series.colorEachPoint() || series.seriesColor() == colors::clNone
                             ? paletteColor(int(i))
                             : toQColor(series.seriesColor()).lighter(100 + int(i % 5) * 15));

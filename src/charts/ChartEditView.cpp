@@ -14,8 +14,7 @@ void ChartEditView::setMode(Mode mode)
 {
     m_mode = mode;
     m_dragging = false;
-    setRubberBand(mode == Mode::Zoom ? QChartView::RectangleRubberBand
-                                     : QChartView::NoRubberBand);
+    setRubberBand(mode == Mode::Zoom ? QChartView::RectangleRubberBand : QChartView::NoRubberBand);
     setCursor(mode == Mode::Move ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 

@@ -50,8 +50,8 @@ void draw(int item, QPainter &p)
     case 2: // move
         p.drawLine(QPointF(12, 3), QPointF(12, 21));
         p.drawLine(QPointF(3, 12), QPointF(21, 12));
-        for (const QPointF &tip : {QPointF(12, 3), QPointF(12, 21), QPointF(3, 12),
-                                   QPointF(21, 12)})
+        for (const QPointF &tip :
+             {QPointF(12, 3), QPointF(12, 21), QPointF(3, 12), QPointF(21, 12)})
             p.drawEllipse(tip, 1.5, 1.5);
         break;
     case 3: // depth

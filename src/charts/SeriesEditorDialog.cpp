@@ -116,8 +116,7 @@ void SeriesEditorDialog::setChart(TVQDBChart *chart, const QStringList &fields, 
         box->clear();
         box->addItems(fields);
     }
-    m_chartTitle->setText(chart ? chart->constTitle()->constText()->lines().join(u' ')
-                                : QString());
+    m_chartTitle->setText(chart ? chart->constTitle()->constText()->lines().join(u' ') : QString());
     m_showing = false;
     refreshList(0);
 }
@@ -203,8 +202,8 @@ void SeriesEditorDialog::showCurrent()
     m_delete->setEnabled(series && !(style & DenyDelete));
     m_changeKind->setEnabled(series && !(style & DenyChangeKind));
     m_clone->setEnabled(series && !(style & DenyClone));
-    for (QWidget *w : std::initializer_list<QWidget *>{m_seriesTitle, m_xField, m_yField,
-                                                       m_color, m_marks})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_seriesTitle, m_xField, m_yField, m_color, m_marks})
         w->setEnabled(series);
     m_add->setEnabled(m_chart);
 }

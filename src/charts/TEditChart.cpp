@@ -29,9 +29,8 @@ namespace vq {
 
 TEditChart::TEditChart(Messages &messages, QWidget *parent)
     : QDialog(parent), m_messages(messages), m_chart(std::make_unique<TVQDBChart>()),
-      m_query(std::make_unique<dbe::Query>()),
-      m_speedBar(new SpeedBar(QSize(24, 23), 3)), m_view(new ChartEditView),
-      m_status(new QLabel), m_ok(new QPushButton(tr("OK"))),
+      m_query(std::make_unique<dbe::Query>()), m_speedBar(new SpeedBar(QSize(24, 23), 3)),
+      m_view(new ChartEditView), m_status(new QLabel), m_ok(new QPushButton(tr("OK"))),
       m_seriesEditor(new SeriesEditorDialog(this)), m_rebuild(new QTimer(this))
 {
     setObjectName(QStringLiteral("EditChart"));
@@ -41,10 +40,10 @@ TEditChart::TEditChart(Messages &messages, QWidget *parent)
     m_chart->title()->text()->setLines({QStringLiteral("TDBChart")});
     m_query->setName(QStringLiteral("Query1"));
 
-    const char *hints[] = {QT_TR_NOOP("Normal"),         QT_TR_NOOP("Ângulo "),
-                           QT_TR_NOOP("Mover Gráfico"),  QT_TR_NOOP("Profundidade"),
-                           QT_TR_NOOP("Zoom"),           QT_TR_NOOP("Editor Gráfico"),
-                           QT_TR_NOOP("Imprimir"),       QT_TR_NOOP("Copiar")};
+    const char *hints[] = {QT_TR_NOOP("Normal"),        QT_TR_NOOP("Ângulo "),
+                           QT_TR_NOOP("Mover Gráfico"), QT_TR_NOOP("Profundidade"),
+                           QT_TR_NOOP("Zoom"),          QT_TR_NOOP("Editor Gráfico"),
+                           QT_TR_NOOP("Imprimir"),      QT_TR_NOOP("Copiar")};
     for (int i = 0; i < int(std::size(hints)); ++i)
         m_speedBar->addButton(QStringLiteral("SpeedItem%1").arg(i + 1), tr(hints[i]),
                               chartEditorIcon(i));

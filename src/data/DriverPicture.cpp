@@ -27,10 +27,10 @@ void drum(QPainter &p, QRectF r)
 
 DriverPicture driverPicture(const QString &driverType)
 {
-    static const QStringList servers = {
-        QStringLiteral("ORACLE"), QStringLiteral("INTRBASE"), QStringLiteral("SYBASE"),
-        QStringLiteral("INFORMIX"), QStringLiteral("DB2"), QStringLiteral("MSSQL"),
-        QStringLiteral("MSACCESS")};
+    static const QStringList servers = {QStringLiteral("ORACLE"),  QStringLiteral("INTRBASE"),
+                                        QStringLiteral("SYBASE"),  QStringLiteral("INFORMIX"),
+                                        QStringLiteral("DB2"),     QStringLiteral("MSSQL"),
+                                        QStringLiteral("MSACCESS")};
     if (servers.contains(driverType, Qt::CaseInsensitive))
         return DriverPicture::Database;
     if (driverType.compare(QLatin1String("STANDARD"), Qt::CaseInsensitive) == 0)

@@ -32,9 +32,9 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-TOpenDatabaseDlg::TOpenDatabaseDlg(QString &sqlDatabaseName, Messages &messages,
-                                   Dialogs &dialogs, const QString &programDir,
-                                   std::unique_ptr<TFormStorage> storage, QWidget *parent)
+TOpenDatabaseDlg::TOpenDatabaseDlg(QString &sqlDatabaseName, Messages &messages, Dialogs &dialogs,
+                                   const QString &programDir, std::unique_ptr<TFormStorage> storage,
+                                   QWidget *parent)
     : QDialog(parent), m_sqlDatabaseName(sqlDatabaseName), m_messages(messages),
       m_storage(std::move(storage)), m_aliases(new dbe::AliasListModel(this)),
       m_pictures(new AliasPictureModel(this)), m_aliasBox(new TDBLookupCombo(this)),

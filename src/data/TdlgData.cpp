@@ -101,9 +101,9 @@ TdlgData::TdlgData(Messages &messages, QWidget *parent)
     page1->addWidget(m_tableChoice);
     page1->addWidget(m_queryChoice);
     page1->addStretch();
-    page1->addWidget(lines({tr("Click 'Back' to return to the previous screen"),
-                            tr("or 'Next' to continue")},
-                           m_panels[1]));
+    page1->addWidget(
+        lines({tr("Click 'Back' to return to the previous screen"), tr("or 'Next' to continue")},
+              m_panels[1]));
 
     // Page 2: the table or the SQL text.
     m_tablePanel = panel(QStringLiteral("Panel4"), m_panels[2]);
@@ -118,11 +118,11 @@ TdlgData::TdlgData(Messages &messages, QWidget *parent)
     auto *tablePage = new QHBoxLayout(m_tablePanel);
     tablePage->setContentsMargins(0, 0, 0, 0);
     tablePage->addLayout(tableColumn, 3);
-    tablePage->addWidget(lines({tr("Select Table from"), tr("Table names list, then"),
-                                tr("click 'Next' to data"), tr("preview or 'Back' to"),
-                                tr("return to previous page.")},
-                               m_tablePanel),
-                         2);
+    tablePage->addWidget(
+        lines({tr("Select Table from"), tr("Table names list, then"), tr("click 'Next' to data"),
+               tr("preview or 'Back' to"), tr("return to previous page.")},
+              m_tablePanel),
+        2);
     auto *sqlLabel = new QLabel(tr("Enter query SQL text below:"), m_queryPanel);
     sqlLabel->setBuddy(m_sqlEdit);
     m_sqlEdit->setObjectName(QStringLiteral("Memo1"));
@@ -236,8 +236,7 @@ void TdlgData::listAliases()
     // The report's own database is the likeliest choice.
     const dbe::DataSet *current = m_document ? m_document->dataSet() : nullptr;
     if (current) {
-        const auto found =
-            m_aliasList->findItems(current->databaseName(), Qt::MatchFixedString);
+        const auto found = m_aliasList->findItems(current->databaseName(), Qt::MatchFixedString);
         if (!found.isEmpty())
             m_aliasList->setCurrentItem(found.first());
     }
@@ -352,10 +351,18 @@ void TdlgData::navigate(int index)
         return;
     runGuarded(m_messages, [&] {
         switch (index) {
-        case 0: data->first(); break;
-        case 1: data->prior(); break;
-        case 2: data->next(); break;
-        default: data->last(); break;
+        case 0:
+            data->first();
+            break;
+        case 1:
+            data->prior();
+            break;
+        case 2:
+            data->next();
+            break;
+        default:
+            data->last();
+            break;
         }
         const qint64 row = data->recordIndex();
         while (m_model->rowCount() <= row && m_model->canFetchMore())

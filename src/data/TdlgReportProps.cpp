@@ -29,14 +29,13 @@ namespace vq {
 namespace {
 
 // The paper list's rows, in order.
-constexpr std::array kPapers{PaperSize::Default, PaperSize::A3, PaperSize::A4,
-                             PaperSize::A4Small, PaperSize::A5, PaperSize::B4,
-                             PaperSize::B5,      PaperSize::Custom};
+constexpr std::array kPapers{PaperSize::Default, PaperSize::A3, PaperSize::A4, PaperSize::A4Small,
+                             PaperSize::A5,      PaperSize::B4, PaperSize::B5, PaperSize::Custom};
 constexpr int kCustomRow = 7;
 constexpr std::array kUnits{ReportUnit::MM, ReportUnit::Inches, ReportUnit::Pixels,
                             ReportUnit::Characters, ReportUnit::Native};
 
-template<typename T, std::size_t N>
+template <typename T, std::size_t N>
 int rowOf(const std::array<T, N> &rows, T value)
 {
     for (std::size_t i = 0; i < N; ++i)
@@ -92,8 +91,8 @@ TdlgReportProps::TdlgReportProps(Messages &messages, Dialogs &dialogs, QWidget *
     : QDialog(parent), m_messages(messages), m_dialogs(dialogs), m_caption(new TKorvaLabel),
       m_tabs(new QTabWidget), m_paper(new QComboBox), m_widthLabel(new QLabel(tr("Largura"))),
       m_lengthLabel(new QLabel(tr("Altura"))), m_orientation(new QComboBox),
-      m_columns(new QSpinBox), m_sample(new QLabel(tr("Aa Bb Cc Dd Ee"))),
-      m_units(new QComboBox), m_firstPageHeader(new QCheckBox(tr("Imprimir Cabeçário"))),
+      m_columns(new QSpinBox), m_sample(new QLabel(tr("Aa Bb Cc Dd Ee"))), m_units(new QComboBox),
+      m_firstPageHeader(new QCheckBox(tr("Imprimir Cabeçário"))),
       m_lastPageFooter(new QCheckBox(tr("Imprimir Rodapé")))
 {
     setObjectName(QStringLiteral("dlgReportProps"));
@@ -240,9 +239,9 @@ void TdlgReportProps::paperChosen(int index)
 
 void TdlgReportProps::setCustomFields(bool custom)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(m_widthLabel), static_cast<QWidget *>(m_width),
-                            static_cast<QWidget *>(m_lengthLabel),
-                            static_cast<QWidget *>(m_length)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_widthLabel), static_cast<QWidget *>(m_width),
+          static_cast<QWidget *>(m_lengthLabel), static_cast<QWidget *>(m_length)})
         widget->setEnabled(custom);
     if (custom && m_report) {
         m_width->setText(formatLength(m_report->constPage()->widthInUnits()));
@@ -302,7 +301,7 @@ void TdlgReportProps::validateAndStore()
         page->setLengthInUnits(length);
     }
     page->setOrientation(m_orientation->currentIndex() == 0 ? PageOrientation::poPortrait
-                                                             : PageOrientation::poLandscape);
+                                                            : PageOrientation::poLandscape);
     page->setLeftMarginInUnits(left);
     page->setRightMarginInUnits(right);
     page->setTopMarginInUnits(top);

@@ -6,7 +6,6 @@
 #include "dbe/DataSet.h"
 #include "dbe/Session.h"
 
-
 namespace vq::dbe {
 
 QStringList tableNames(const QString &databaseName, bool systemTables, bool withExtensions)
@@ -18,9 +17,9 @@ QList<FieldDef> fieldDefs(const QString &databaseName, const QString &tableName)
 {
     auto connection = Session::instance().connection(databaseName);
     const QString table = connection->resolveTable(tableName.trimmed());
-    auto cursor = connection->openCursor(QStringLiteral("SELECT * FROM ")
-                                         + connection->quoteName(table)
-                                         + QStringLiteral(" WHERE 1 = 0"));
+    auto cursor =
+        connection->openCursor(QStringLiteral("SELECT * FROM ") + connection->quoteName(table)
+                               + QStringLiteral(" WHERE 1 = 0"));
     QList<QVariant> none;
     cursor->fetch(none); // reads to the end, so the session is free again at once
     return cursor->fields();

@@ -111,8 +111,8 @@ void CsvColumnType::add(QByteArrayView value)
     if (m_number)
         m_number = isNumber(value);
     if (m_boolean)
-        m_boolean = (value.size() == 4 || value.size() == 5)
-                    && isBoolean(QString::fromLatin1(value));
+        m_boolean =
+            (value.size() == 4 || value.size() == 5) && isBoolean(QString::fromLatin1(value));
     if ((m_date || m_dateTime) && !mayBeDate(value))
         m_date = m_dateTime = false;
     if (m_date || m_dateTime)

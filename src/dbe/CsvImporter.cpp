@@ -87,8 +87,11 @@ public:
                 return;
             }
             QByteArray iso; // from dd/MM/yyyy
-            iso.append(t.sliced(6, 4)).append('-').append(t.sliced(3, 2)).append('-').append(
-                t.sliced(0, 2));
+            iso.append(t.sliced(6, 4))
+                .append('-')
+                .append(t.sliced(3, 2))
+                .append('-')
+                .append(t.sliced(0, 2));
             bindText(index, iso);
             return;
         }

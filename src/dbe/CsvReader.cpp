@@ -15,7 +15,6 @@ namespace {
 constexpr qsizetype chunkSize = 1 << 20;
 constexpr qsizetype maxRecordBytes = qsizetype(64) << 20;
 
-
 } // namespace
 
 CsvReader::CsvReader(const QString &filePath) : m_file(filePath)

@@ -12,8 +12,8 @@ namespace vq::dbe {
 struct CsvRecord
 {
     QByteArray bytes;
-    QList<qsizetype> ends;   // where each field ends in `bytes`
-    QList<bool> quoted;      // whether each field was quoted (an empty text, not a NULL)
+    QList<qsizetype> ends; // where each field ends in `bytes`
+    QList<bool> quoted;    // whether each field was quoted (an empty text, not a NULL)
 
     qsizetype size() const { return ends.size(); }
     QByteArrayView field(qsizetype i) const

@@ -13,8 +13,8 @@ QString CsvWriter::quoted(const QString &text)
 {
     const bool edgeBlank = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
     const bool needsQuotes = edgeBlank || text.contains(u',') || text.contains(u'"')
-                             || text.contains(u'\n') || text.contains(u'\r')
-                             || text.contains(u';') || text.contains(u'\t');
+                             || text.contains(u'\n') || text.contains(u'\r') || text.contains(u';')
+                             || text.contains(u'\t');
     if (!needsQuotes)
         return text;
     QString escaped = text;

@@ -27,15 +27,15 @@ bool isTextKind(FieldKind kind)
 
 } // namespace
 
-Cursor::Cursor(std::shared_ptr<Connection> connection, int handle,
-               std::unique_ptr<QSqlQuery> query, QList<FieldDef> fields)
+Cursor::Cursor(std::shared_ptr<Connection> connection, int handle, std::unique_ptr<QSqlQuery> query,
+               QList<FieldDef> fields)
     : m_connection(std::move(connection)), m_handle(handle), m_query(std::move(query)),
       m_fields(std::move(fields))
 {
 }
 
-Cursor::Cursor(std::shared_ptr<Connection> connection, int handle, sqlite3_stmt *stmt,
-               bool hasRow, QList<FieldDef> fields)
+Cursor::Cursor(std::shared_ptr<Connection> connection, int handle, sqlite3_stmt *stmt, bool hasRow,
+               QList<FieldDef> fields)
     : m_connection(std::move(connection)), m_handle(handle), m_stmt(stmt), m_hasRow(hasRow),
       m_fields(std::move(fields))
 {
@@ -158,8 +158,8 @@ bool Cursor::fetchPlain(PlainRow &row)
             row.appendNull();
         } else if (type == SQLITE_INTEGER && isIntegerKind(kind)) {
             char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits,
-                                           sqlite3_column_int64(m_stmt, i)).ptr;
+            const auto end =
+                std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(m_stmt, i)).ptr;
             row.append(QByteArrayView(digits, end - digits));
         } else if (type == SQLITE_TEXT && isTextKind(kind)) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));

@@ -17,17 +17,16 @@ DataSet::~DataSet()
 
 const ClassInfo &DataSet::staticClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TDataSet"), &Component::staticClassInfo(), {},
-        {published(QStringLiteral("DatabaseName"), PropertyKind::String, &DataSet::databaseName,
-                   &DataSet::setDatabaseName)
-             .withDefault(QString()),
-         published(QStringLiteral("Filter"), PropertyKind::String, &DataSet::filter,
-                   &DataSet::setFilter)
-             .withDefault(QString()),
-         published(QStringLiteral("Filtered"), PropertyKind::Boolean, &DataSet::isFiltered,
-                   &DataSet::setFiltered)
-             .withDefault(false)});
+    static const ClassInfo info(QStringLiteral("TDataSet"), &Component::staticClassInfo(), {},
+                                {published(QStringLiteral("DatabaseName"), PropertyKind::String,
+                                           &DataSet::databaseName, &DataSet::setDatabaseName)
+                                     .withDefault(QString()),
+                                 published(QStringLiteral("Filter"), PropertyKind::String,
+                                           &DataSet::filter, &DataSet::setFilter)
+                                     .withDefault(QString()),
+                                 published(QStringLiteral("Filtered"), PropertyKind::Boolean,
+                                           &DataSet::isFiltered, &DataSet::setFiltered)
+                                     .withDefault(false)});
     return info;
 }
 
@@ -60,9 +59,9 @@ DataSet::Execution DataSet::execute(Connection &connection) const
 
     const QString problem = SqlScanner::filterProblem(m_filter, connection.dialect());
     if (!problem.isEmpty())
-        throw FilterError(QStringLiteral("Expressão de filtro inválida em %1: \"%2\"")
-                              .arg(describe(), m_filter),
-                          problem);
+        throw FilterError(
+            QStringLiteral("Expressão de filtro inválida em %1: \"%2\"").arg(describe(), m_filter),
+            problem);
     // The filter closes no parenthesis it did not open, so it stays inside this WHERE.
     const QString wrapped = QStringLiteral("SELECT * FROM (\n") + base
                             + QStringLiteral("\n) vq_filtro WHERE (\n") + m_filter
@@ -76,9 +75,9 @@ DataSet::Execution DataSet::execute(Connection &connection) const
             .openCursor(QStringLiteral("SELECT * FROM (\n") + base
                         + QStringLiteral("\n) vq_filtro WHERE 1 = 0"))
             ->fetch(none);
-        throw FilterError(QStringLiteral("Expressão de filtro inválida em %1: \"%2\"")
-                              .arg(describe(), m_filter),
-                          error.driverText());
+        throw FilterError(
+            QStringLiteral("Expressão de filtro inválida em %1: \"%2\"").arg(describe(), m_filter),
+            error.driverText());
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QTimeZone>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ QVariant toInteger(const QVariant &raw)
         return raw;
     }
     const qint64 v = raw.typeId() == QMetaType::QString ? raw.toString().trimmed().toLongLong(&ok)
-                                                         : raw.toLongLong(&ok);
+                                                        : raw.toLongLong(&ok);
     return ok ? QVariant(v) : raw;
 }
 
@@ -253,8 +253,9 @@ QString displayText(FieldKind kind, const QVariant &value)
         return kind == FieldKind::Graphic ? QStringLiteral("(Imagem)") : QStringLiteral("(BLOB)");
     case QMetaType::Double:
         if (kind == FieldKind::Currency)
-            return QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                                .toString(value.toDouble(), 'f', 2);
+            return QStringLiteral("R$ ")
+                   + QLocale(QLocale::Portuguese, QLocale::Brazil)
+                         .toString(value.toDouble(), 'f', 2);
         return brazil().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     default:
         return value.toString();

@@ -124,9 +124,9 @@ void LocalConnection::prepareSession(int handle)
             result = sqlite3_step(stmt);
         sqlite3_finalize(stmt);
         if (result != SQLITE_DONE && result != SQLITE_OK)
-            throw DbeError(QStringLiteral("Erro ao abrir o cache das tabelas de %1")
-                               .arg(databaseLabel()),
-                           QString::fromUtf8(sqlite3_errmsg(raw)));
+            throw DbeError(
+                QStringLiteral("Erro ao abrir o cache das tabelas de %1").arg(databaseLabel()),
+                QString::fromUtf8(sqlite3_errmsg(raw)));
     };
     // Copies the statement does not need, or older ones, make room: SQLite attaches few.
     for (auto it = attached.begin(); it != attached.end();) {

@@ -17,26 +17,40 @@ namespace {
 std::optional<FieldKind> postgresKind(int oid)
 {
     switch (oid) {
-    case 16: return FieldKind::Boolean;
-    case 17: return FieldKind::Blob;
-    case 20: return FieldKind::Integer;   // int8
-    case 21: return FieldKind::SmallInt;  // int2
-    case 23: return FieldKind::Integer;   // int4
+    case 16:
+        return FieldKind::Boolean;
+    case 17:
+        return FieldKind::Blob;
+    case 20:
+        return FieldKind::Integer; // int8
+    case 21:
+        return FieldKind::SmallInt; // int2
+    case 23:
+        return FieldKind::Integer; // int4
     // text and varchar without a length are how schemas store names and codes: strings,
     // which expressions can read. Large objects are bytea, a BLOB.
-    case 25: return FieldKind::String;    // text
+    case 25:
+        return FieldKind::String; // text
     case 700:
-    case 701: return FieldKind::Float;
-    case 790: return FieldKind::Currency; // money
+    case 701:
+        return FieldKind::Float;
+    case 790:
+        return FieldKind::Currency; // money
     case 1042:
-    case 1043: return FieldKind::String;  // char(n), varchar(n)
-    case 1082: return FieldKind::Date;
+    case 1043:
+        return FieldKind::String; // char(n), varchar(n)
+    case 1082:
+        return FieldKind::Date;
     case 1083:
-    case 1266: return FieldKind::Time;
+    case 1266:
+        return FieldKind::Time;
     case 1114:
-    case 1184: return FieldKind::DateTime;
-    case 1700: return FieldKind::Bcd;     // numeric
-    default: return std::nullopt;
+    case 1184:
+        return FieldKind::DateTime;
+    case 1700:
+        return FieldKind::Bcd; // numeric
+    default:
+        return std::nullopt;
     }
 }
 
@@ -45,20 +59,33 @@ QString postgresType(const FieldDef &f)
     switch (f.kind) {
     case FieldKind::String:
         return f.size > 0 ? QStringLiteral("VARCHAR(%1)").arg(f.size) : QStringLiteral("VARCHAR");
-    case FieldKind::Integer: return QStringLiteral("BIGINT");
-    case FieldKind::SmallInt: return QStringLiteral("SMALLINT");
-    case FieldKind::Word: return QStringLiteral("INTEGER");
-    case FieldKind::Float: return QStringLiteral("DOUBLE PRECISION");
-    case FieldKind::Currency: return QStringLiteral("NUMERIC(19,4)");
-    case FieldKind::Bcd: return QStringLiteral("NUMERIC");
-    case FieldKind::Boolean: return QStringLiteral("BOOLEAN");
-    case FieldKind::Date: return QStringLiteral("DATE");
-    case FieldKind::Time: return QStringLiteral("TIME");
-    case FieldKind::DateTime: return QStringLiteral("TIMESTAMP");
-    case FieldKind::Memo: return QStringLiteral("TEXT");
+    case FieldKind::Integer:
+        return QStringLiteral("BIGINT");
+    case FieldKind::SmallInt:
+        return QStringLiteral("SMALLINT");
+    case FieldKind::Word:
+        return QStringLiteral("INTEGER");
+    case FieldKind::Float:
+        return QStringLiteral("DOUBLE PRECISION");
+    case FieldKind::Currency:
+        return QStringLiteral("NUMERIC(19,4)");
+    case FieldKind::Bcd:
+        return QStringLiteral("NUMERIC");
+    case FieldKind::Boolean:
+        return QStringLiteral("BOOLEAN");
+    case FieldKind::Date:
+        return QStringLiteral("DATE");
+    case FieldKind::Time:
+        return QStringLiteral("TIME");
+    case FieldKind::DateTime:
+        return QStringLiteral("TIMESTAMP");
+    case FieldKind::Memo:
+        return QStringLiteral("TEXT");
     case FieldKind::Blob:
-    case FieldKind::Graphic: return QStringLiteral("BYTEA");
-    case FieldKind::Other: break;
+    case FieldKind::Graphic:
+        return QStringLiteral("BYTEA");
+    case FieldKind::Other:
+        break;
     }
     return QStringLiteral("TEXT");
 }

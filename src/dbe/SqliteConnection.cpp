@@ -29,7 +29,10 @@ QString existingFile(const Alias &alias)
 
 } // namespace
 
-SqliteConnection::SqliteConnection(const Alias &alias) : SqliteConnection(alias, existingFile(alias)) {}
+SqliteConnection::SqliteConnection(const Alias &alias)
+    : SqliteConnection(alias, existingFile(alias))
+{
+}
 
 SqliteConnection::SqliteConnection(Alias alias, QString file)
     : Connection(std::move(alias)), m_file(std::move(file))
@@ -87,15 +90,22 @@ std::unique_ptr<Cursor> SqliteConnection::runStatement(int handle, const QString
     const int count = sqlite3_column_count(stmt);
     for (int i = 0; i < count; ++i) {
         FieldDef def{QString::fromUtf8(sqlite3_column_name(stmt, i)), FieldKind::String, 0};
-        if (auto kind = kindFromDeclaredType(
-                QString::fromUtf8(sqlite3_column_decltype(stmt, i)), &def.size)) {
+        if (auto kind = kindFromDeclaredType(QString::fromUtf8(sqlite3_column_decltype(stmt, i)),
+                                             &def.size)) {
             def.kind = *kind;
         } else if (result == SQLITE_ROW) { // an expression: the first value's type tells
             switch (sqlite3_column_type(stmt, i)) {
-            case SQLITE_INTEGER: def.kind = FieldKind::Integer; break;
-            case SQLITE_FLOAT: def.kind = FieldKind::Float; break;
-            case SQLITE_BLOB: def.kind = FieldKind::Blob; break;
-            default: break;
+            case SQLITE_INTEGER:
+                def.kind = FieldKind::Integer;
+                break;
+            case SQLITE_FLOAT:
+                def.kind = FieldKind::Float;
+                break;
+            case SQLITE_BLOB:
+                def.kind = FieldKind::Blob;
+                break;
+            default:
+                break;
             }
         }
         fields << def;
@@ -104,8 +114,7 @@ std::unique_ptr<Cursor> SqliteConnection::runStatement(int handle, const QString
                                     std::move(fields));
 }
 
-std::optional<FieldKind> SqliteConnection::kindFromDeclaredType(const QString &declared,
-                                                                int *size)
+std::optional<FieldKind> SqliteConnection::kindFromDeclaredType(const QString &declared, int *size)
 {
     const QString t = declared.trimmed().toUpper();
     if (t.isEmpty())
@@ -146,21 +155,36 @@ std::optional<FieldKind> SqliteConnection::kindFromDeclaredType(const QString &d
 QString SqliteConnection::declaredType(const FieldDef &field)
 {
     switch (field.kind) {
-    case FieldKind::String: return QStringLiteral("VARCHAR(%1)").arg(qMax(field.size, 1));
-    case FieldKind::Integer: return QStringLiteral("INTEGER");
-    case FieldKind::SmallInt: return QStringLiteral("SMALLINT");
-    case FieldKind::Word: return QStringLiteral("WORD");
-    case FieldKind::Float: return QStringLiteral("FLOAT");
-    case FieldKind::Currency: return QStringLiteral("MONEY");
-    case FieldKind::Bcd: return QStringLiteral("NUMERIC");
-    case FieldKind::Boolean: return QStringLiteral("BOOLEAN");
-    case FieldKind::Date: return QStringLiteral("DATE");
-    case FieldKind::Time: return QStringLiteral("TIME");
-    case FieldKind::DateTime: return QStringLiteral("DATETIME");
-    case FieldKind::Memo: return QStringLiteral("CLOB");
-    case FieldKind::Blob: return QStringLiteral("BLOB");
-    case FieldKind::Graphic: return QStringLiteral("GRAPHIC BLOB");
-    case FieldKind::Other: break;
+    case FieldKind::String:
+        return QStringLiteral("VARCHAR(%1)").arg(qMax(field.size, 1));
+    case FieldKind::Integer:
+        return QStringLiteral("INTEGER");
+    case FieldKind::SmallInt:
+        return QStringLiteral("SMALLINT");
+    case FieldKind::Word:
+        return QStringLiteral("WORD");
+    case FieldKind::Float:
+        return QStringLiteral("FLOAT");
+    case FieldKind::Currency:
+        return QStringLiteral("MONEY");
+    case FieldKind::Bcd:
+        return QStringLiteral("NUMERIC");
+    case FieldKind::Boolean:
+        return QStringLiteral("BOOLEAN");
+    case FieldKind::Date:
+        return QStringLiteral("DATE");
+    case FieldKind::Time:
+        return QStringLiteral("TIME");
+    case FieldKind::DateTime:
+        return QStringLiteral("DATETIME");
+    case FieldKind::Memo:
+        return QStringLiteral("CLOB");
+    case FieldKind::Blob:
+        return QStringLiteral("BLOB");
+    case FieldKind::Graphic:
+        return QStringLiteral("GRAPHIC BLOB");
+    case FieldKind::Other:
+        break;
     }
     return QStringLiteral("TEXT");
 }

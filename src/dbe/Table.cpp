@@ -8,12 +8,11 @@ Table::Table(Component *owner) : DataSet(owner) {}
 
 const ClassInfo &Table::staticClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TTable"), &DataSet::staticClassInfo(),
-        createOwned<Table>,
-        {published(QStringLiteral("TableName"), PropertyKind::String, &Table::tableName,
-                   &Table::setTableName)
-             .withDefault(QString())});
+    static const ClassInfo info(QStringLiteral("TTable"), &DataSet::staticClassInfo(),
+                                createOwned<Table>,
+                                {published(QStringLiteral("TableName"), PropertyKind::String,
+                                           &Table::tableName, &Table::setTableName)
+                                     .withDefault(QString())});
     return info;
 }
 

@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -73,8 +73,7 @@ QString firstValue(sqlite3 *db, const char *sql)
 bool isSound(const QString &path, const QString &key)
 {
     Handle h;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, SQLITE_OPEN_READONLY,
-                        nullptr)
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, SQLITE_OPEN_READONLY, nullptr)
         != SQLITE_OK)
         return false;
     return firstValue(h.db, "SELECT chave FROM vq_copia") == key
@@ -130,11 +129,10 @@ QString TableCache::copyOf(const QString &csvPath, const QString &table)
     // A file that changes while it is imported is read again, a few times at most.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const FileStamp stamp = stampOf(csvPath);
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                                .arg(stamp.path, QString::number(stamp.size),
-                                     QString::number(stamp.modifiedNs),
-                                     QString::number(stamp.inode),
-                                     QString::number(importerVersion), table);
+        const QString key =
+            QStringLiteral("%1|%2|%3|%4|%5|%6")
+                .arg(stamp.path, QString::number(stamp.size), QString::number(stamp.modifiedNs),
+                     QString::number(stamp.inode), QString::number(importerVersion), table);
         const QString prefix = hashText(stamp.path) + u'-';
         const QString target = m_folder + u'/' + prefix + hashText(key) + suffix;
         if (QFileInfo::exists(target)) {
@@ -173,9 +171,9 @@ QString TableCache::build(const QString &csvPath, const QString &table, const QS
         if (sqlite3_open_v2(QFile::encodeName(temporary).constData(), &h.db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
             != SQLITE_OK)
-            throw DbeError(QStringLiteral("Não é possível criar o cache das tabelas em \"%1\"")
-                               .arg(m_folder),
-                           QString::fromUtf8(sqlite3_errmsg(h.db)));
+            throw DbeError(
+                QStringLiteral("Não é possível criar o cache das tabelas em \"%1\"").arg(m_folder),
+                QString::fromUtf8(sqlite3_errmsg(h.db)));
         // Nobody sees the file before it is renamed: no journal, no waiting for the disk.
         exec(h.db, "PRAGMA journal_mode=OFF");
         exec(h.db, "PRAGMA synchronous=OFF");
@@ -200,12 +198,11 @@ QString TableCache::build(const QString &csvPath, const QString &table, const QS
         return {};
     }
     // Replaces in one step whatever another process renamed there meanwhile (the same rows).
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(target).constData())
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData())
         != 0) {
         QFile::remove(temporary);
-        throw DbeError(QStringLiteral("Não é possível gravar o cache das tabelas em \"%1\"")
-                           .arg(m_folder));
+        throw DbeError(
+            QStringLiteral("Não é possível gravar o cache das tabelas em \"%1\"").arg(m_folder));
     }
     ++m_builds;
     return target;

@@ -29,8 +29,8 @@ bool DsgClipboard::copyAllowed(int refusingLocks) const
     for (int i = 0; i < selection.count(); ++i) {
         const Control *e = selection.element(i);
         // Only the elements a copy keeps (Current and its siblings) can refuse it.
-        const bool sibling = e != root && current != root
-                             && e->parentControl() == current->parentControl();
+        const bool sibling =
+            e != root && current != root && e->parentControl() == current->parentControl();
         if (sibling && DsgDeletion::lockedWithChildren(e, refusingLocks))
             return false;
     }
@@ -160,11 +160,10 @@ void DsgClipboard::place(Control *element, const Control *parent,
     int x = std::min(element->left(), maxX);
     int y = std::min(element->top(), maxY);
     const auto occupied = [&](int px, int py) {
-        return std::any_of(parent->controls().begin(), parent->controls().end(),
-                           [&](const Control *c) {
-                               return c != element && !unplaced.contains(c)
-                                   && c->left() == px && c->top() == py;
-                           });
+        return std::any_of(
+            parent->controls().begin(), parent->controls().end(), [&](const Control *c) {
+                return c != element && !unplaced.contains(c) && c->left() == px && c->top() == py;
+            });
     };
     // Step diagonally off any sibling lying exactly there, while the steps still move.
     while (occupied(x, y)) {

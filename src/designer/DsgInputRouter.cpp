@@ -35,9 +35,17 @@ bool ended(const QPointer<TDsgEngine> &engine)
 bool isEngineKey(int key)
 {
     switch (key) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
-    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
-    case Qt::Key_Delete: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
         return true;
     default:
         return false;
@@ -45,8 +53,7 @@ bool isEngineKey(int key)
 }
 } // namespace
 
-DsgInputRouter::DsgInputRouter(TDsgEngine &engine)
-    : m_engine(engine), m_designer(engine.designer())
+DsgInputRouter::DsgInputRouter(TDsgEngine &engine) : m_engine(engine), m_designer(engine.designer())
 {
 }
 
@@ -206,9 +213,8 @@ bool DsgInputRouter::wheel(QWheelEvent *event)
     if (!handled) {
         const bool across = qAbs(event->angleDelta().x()) > qAbs(event->angleDelta().y());
         TDesignPanel *panel = m_engine.panel();
-        QCoreApplication::sendEvent(across ? panel->horizontalScrollBar()
-                                           : panel->verticalScrollBar(),
-                                    event);
+        QCoreApplication::sendEvent(
+            across ? panel->horizontalScrollBar() : panel->verticalScrollBar(), event);
     }
     return true;
 }
@@ -260,9 +266,9 @@ bool DsgInputRouter::keyRelease(QKeyEvent *event)
 bool DsgInputRouter::shortcutOverride(QKeyEvent *event)
 {
     // The surface's own keys and typing win over window shortcuts while it has the focus.
-    const bool typing = !event->text().isEmpty() && event->text().at(0).isPrint()
-                        && !(event->modifiers()
-                             & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool typing =
+        !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (isEngineKey(event->key()) || typing) {
         event->accept();
         return true;

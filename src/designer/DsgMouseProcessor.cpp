@@ -25,8 +25,8 @@ void DsgMouseProcessor::sizingRequest(Control *element, int handle)
                        m_engine.lastMousePosition());
 }
 
-void DsgMouseProcessor::press(Qt::MouseButton button, const TShiftState &shift,
-                              Control *target, QPoint pos)
+void DsgMouseProcessor::press(Qt::MouseButton button, const TShiftState &shift, Control *target,
+                              QPoint pos)
 {
     if (!target || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
@@ -45,8 +45,8 @@ void DsgMouseProcessor::press(Qt::MouseButton button, const TShiftState &shift,
                 flags.snap = true;
                 flags.snapStart = true;
                 m_engine.startDrag(
-                    std::make_unique<DsgInsertDrag>(m_engine, container, componentClass),
-                    container, flags, pos);
+                    std::make_unique<DsgInsertDrag>(m_engine, container, componentClass), container,
+                    flags, pos);
                 return;
             }
         }

@@ -16,8 +16,8 @@ QString DsgNaming::uniqueName(const QString &className) const
         if (!supplied.isEmpty())
             return supplied;
     }
-    const bool prefixed = className.size() >= 2
-                          && (className.at(0) == u'T' || className.at(0) == u't');
+    const bool prefixed =
+        className.size() >= 2 && (className.at(0) == u'T' || className.at(0) == u't');
     const QString stem = prefixed ? className.mid(1) : className;
     const Control *root = m_engine.root();
     for (int number = 1;; ++number) {

@@ -29,10 +29,14 @@ Edges turned(Edges e, int quarterTurns)
 int turnsFor(ArrowDirection direction)
 {
     switch (direction) {
-    case ArrowDirection::Left: return 4;
-    case ArrowDirection::Up: return 3;
-    case ArrowDirection::Right: return 2;
-    case ArrowDirection::Down: return 1;
+    case ArrowDirection::Left:
+        return 4;
+    case ArrowDirection::Up:
+        return 3;
+    case ArrowDirection::Right:
+        return 2;
+    case ArrowDirection::Down:
+        return 1;
     }
     return 0;
 }

@@ -32,9 +32,8 @@ void TDesignPanelForm::paintEvent(QPaintEvent *event)
     TDsgEngine *e = engine();
     const TDesignerGrid *grid = e ? e->designer().grid() : nullptr;
     if (grid && grid->isVisible())
-        painter.fillRect(dirty, m_gridBrush.brush(surfaceColor, e->scrollPosition(),
-                                                  grid->xStep(), grid->yStep(),
-                                                  toQColor(grid->color())));
+        painter.fillRect(dirty, m_gridBrush.brush(surfaceColor, e->scrollPosition(), grid->xStep(),
+                                                  grid->yStep(), toQColor(grid->color())));
     else
         painter.fillRect(dirty, surfaceColor);
     if (!e)

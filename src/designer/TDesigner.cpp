@@ -37,8 +37,7 @@ TDesigner::~TDesigner()
 const ClassInfo &TDesigner::staticClassInfo()
 {
     static const ClassInfo info(
-        QStringLiteral("TDesigner"), &Component::staticClassInfo(),
-        createOwned<TDesigner>,
+        QStringLiteral("TDesigner"), &Component::staticClassInfo(), createOwned<TDesigner>,
         {publishedObject(QStringLiteral("Grid"), &TDesigner::grid),
          published(QStringLiteral("SnapToGrid"), PropertyKind::Boolean, &TDesigner::snapToGrid,
                    &TDesigner::setSnapToGrid)

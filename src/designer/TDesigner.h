@@ -110,8 +110,7 @@ public:
     // lowest free number ("TVQLabel" -> "VQLabel1"), unless onGetUniqueName supplies one.
     QString uniqueName(const QString &className);
     // Throws EDesigner when `newName` is not acceptable for an element of the surface.
-    void checkElementRename(Component *element, const QString &currentName,
-                            const QString &newName);
+    void checkElementRename(Component *element, const QString &currentName, const QString &newName);
     // Tells the designer that elements changed behind its back: handles follow, OnChange.
     void modified();
 
@@ -123,8 +122,7 @@ public:
     // Events, raised only when set. Handlers that may change an argument take a reference.
     std::function<void(TDesigner *)> onChange;
     std::function<void(TDesigner *, const QString &name, bool &isValid)> onValidateName;
-    std::function<void(TDesigner *, const QString &baseName, QString &uniqueName)>
-        onGetUniqueName;
+    std::function<void(TDesigner *, const QString &baseName, QString &uniqueName)> onGetUniqueName;
     std::function<void(TDesigner *, const ClassInfo *&componentClass)> onComponentInserting;
     std::function<void(TDesigner *)> onComponentInserted;
     std::function<void(TDesigner *)> onChangeSelection;
@@ -138,16 +136,14 @@ public:
     // Positions in the root's client coordinates.
     std::function<void(TDesigner *, Qt::MouseButton, const TShiftState &, int x, int y)>
         onMouseDown;
-    std::function<void(TDesigner *, Qt::MouseButton, const TShiftState &, int x, int y)>
-        onMouseUp;
+    std::function<void(TDesigner *, Qt::MouseButton, const TShiftState &, int x, int y)> onMouseUp;
     std::function<void(TDesigner *, const TShiftState &, int x, int y)> onMouseMove;
     // Wheel delta in steps of 120 per notch; screen position.
     std::function<void(TDesigner *, const TShiftState &, int delta, QPoint pos, bool &handled)>
         onMouseWheel;
     std::function<void(TDesigner *, const TShiftState &, QPoint pos, bool &handled)>
         onMouseWheelDown;
-    std::function<void(TDesigner *, const TShiftState &, QPoint pos, bool &handled)>
-        onMouseWheelUp;
+    std::function<void(TDesigner *, const TShiftState &, QPoint pos, bool &handled)> onMouseWheelUp;
     std::function<void(TDesigner *)> onClick;
     std::function<void(TDesigner *)> onDblClick;
     // An error raised while the surface handled input (a refused Delete key, a failed

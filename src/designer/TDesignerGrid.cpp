@@ -6,20 +6,19 @@ namespace vq {
 
 const ClassInfo &TDesignerGrid::staticClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TDesignerGrid"), nullptr, {},
-        {published(QStringLiteral("XStep"), PropertyKind::Integer, &TDesignerGrid::xStep,
-                   &TDesignerGrid::setXStep)
-             .withDefault(8),
-         published(QStringLiteral("YStep"), PropertyKind::Integer, &TDesignerGrid::yStep,
-                   &TDesignerGrid::setYStep)
-             .withDefault(8),
-         published(QStringLiteral("Visible"), PropertyKind::Boolean, &TDesignerGrid::isVisible,
-                   &TDesignerGrid::setVisible)
-             .withDefault(true),
-         published(QStringLiteral("Color"), PropertyKind::Color, &TDesignerGrid::color,
-                   &TDesignerGrid::setColor)
-             .withDefault(colors::clBlack)});
+    static const ClassInfo info(QStringLiteral("TDesignerGrid"), nullptr, {},
+                                {published(QStringLiteral("XStep"), PropertyKind::Integer,
+                                           &TDesignerGrid::xStep, &TDesignerGrid::setXStep)
+                                     .withDefault(8),
+                                 published(QStringLiteral("YStep"), PropertyKind::Integer,
+                                           &TDesignerGrid::yStep, &TDesignerGrid::setYStep)
+                                     .withDefault(8),
+                                 published(QStringLiteral("Visible"), PropertyKind::Boolean,
+                                           &TDesignerGrid::isVisible, &TDesignerGrid::setVisible)
+                                     .withDefault(true),
+                                 published(QStringLiteral("Color"), PropertyKind::Color,
+                                           &TDesignerGrid::color, &TDesignerGrid::setColor)
+                                     .withDefault(colors::clBlack)});
     return info;
 }
 

@@ -74,8 +74,7 @@ QLabel *TDsgEngHint::window() const
 
 void TDsgEngHint::showNow()
 {
-    if (m_request.element
-        && (!m_elementGuard || m_elementUnderCursor() != m_request.element)) {
+    if (m_request.element && (!m_elementGuard || m_elementUnderCursor() != m_request.element)) {
         hide();
         return;
     }

@@ -18,9 +18,9 @@ TDsgEngine::TDsgEngine(TDesigner &designer, Control &root, TDesignPanel &panel)
     : m_designer(designer), m_root(&root), m_panel(&panel)
 {
     m_selection.setOnChange([this] { selectionChanged(); });
-    m_hint = std::make_unique<TDsgEngHint>(
-        [this] { return cursorScreenPosition(); },
-        [this] { return nearestSelectable(controlAt(m_lastMouse)); });
+    m_hint =
+        std::make_unique<TDsgEngHint>([this] { return cursorScreenPosition(); },
+                                      [this] { return nearestSelectable(controlAt(m_lastMouse)); });
     m_hint->setPauses(designer.hintPause(), designer.hintHidePause());
 }
 
@@ -330,10 +330,9 @@ QPoint TDsgEngine::quantise(QPoint point) const
             return start + step * divRoundHalfEven(value - start, step);
         return value;
     };
-    return QPoint(axis(m_dragStart.x(), point.x(), m_designer.grid()->xStep(),
-                       m_dragFlags.lockHorizontal),
-                  axis(m_dragStart.y(), point.y(), m_designer.grid()->yStep(),
-                       m_dragFlags.lockVertical));
+    return QPoint(
+        axis(m_dragStart.x(), point.x(), m_designer.grid()->xStep(), m_dragFlags.lockHorizontal),
+        axis(m_dragStart.y(), point.y(), m_designer.grid()->yStep(), m_dragFlags.lockVertical));
 }
 
 void TDsgEngine::dragTo(QPoint cursor)

@@ -12,14 +12,32 @@ QRect TSelCtrlItem::handleRect(int index) const
     const int l = b.x(), t = b.y(), w = b.width(), h = b.height();
     int top = 0, left = 0;
     switch (index) {
-    case 0: case 1: case 2: top = t - g; break;
-    case 3: case 7: top = t + h / 2 - 2; break;
-    default: top = t + h + g - 5; break;
+    case 0:
+    case 1:
+    case 2:
+        top = t - g;
+        break;
+    case 3:
+    case 7:
+        top = t + h / 2 - 2;
+        break;
+    default:
+        top = t + h + g - 5;
+        break;
     }
     switch (index) {
-    case 0: case 6: case 7: left = l - g; break;
-    case 1: case 5: left = l + w / 2 - 2; break;
-    default: left = l + w + g - 5; break;
+    case 0:
+    case 6:
+    case 7:
+        left = l - g;
+        break;
+    case 1:
+    case 5:
+        left = l + w / 2 - 2;
+        break;
+    default:
+        left = l + w + g - 5;
+        break;
     }
     return QRect(left, top, handleSize, handleSize);
 }
@@ -27,9 +45,12 @@ QRect TSelCtrlItem::handleRect(int index) const
 bool TSelCtrlItem::isHandleVisible(int index) const
 {
     switch (m_mode) {
-    case hmSingle: return true;
-    case hmMulti: return index % 2 == 0;
-    case hmNone: break;
+    case hmSingle:
+        return true;
+    case hmMulti:
+        return index % 2 == 0;
+    case hmNone:
+        break;
     }
     return false;
 }
@@ -59,10 +80,17 @@ Qt::CursorShape TSelCtrlItem::cursor(int index) const
     if (m_mode != hmSingle || (designLock(m_element) & dlSize))
         return Qt::ArrowCursor;
     switch (index) {
-    case 0: case 4: return Qt::SizeFDiagCursor;
-    case 1: case 5: return Qt::SizeVerCursor;
-    case 2: case 6: return Qt::SizeBDiagCursor;
-    default: return Qt::SizeHorCursor;
+    case 0:
+    case 4:
+        return Qt::SizeFDiagCursor;
+    case 1:
+    case 5:
+        return Qt::SizeVerCursor;
+    case 2:
+    case 6:
+        return Qt::SizeBDiagCursor;
+    default:
+        return Qt::SizeHorCursor;
     }
 }
 

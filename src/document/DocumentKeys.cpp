@@ -48,8 +48,7 @@ const std::vector<TypedProperty> &typedProperties()
         property<TVQExpr>(&TVQExpr::expression, &TVQExpr::setExpression, false),
         property<TVQDBText>(&TVQDBText::dataField, &TVQDBText::setDataField, true),
         property<TVQDBImage>(&TVQDBImage::dataField, &TVQDBImage::setDataField, true),
-        property<TVQZuzeBarcode>(&TVQZuzeBarcode::dataField, &TVQZuzeBarcode::setDataField,
-                                 true),
+        property<TVQZuzeBarcode>(&TVQZuzeBarcode::dataField, &TVQZuzeBarcode::setDataField, true),
     };
     return table;
 }

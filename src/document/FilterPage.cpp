@@ -71,8 +71,8 @@ private:
 } // namespace
 
 FilterPage::FilterPage(DocumentRunState &state, QWidget *parent)
-    : QWidget(parent), m_state(state), m_table(new QTableWidget(FilterGrid::RowCount,
-                                                                  FilterGrid::ColumnCount, this)),
+    : QWidget(parent), m_state(state),
+      m_table(new QTableWidget(FilterGrid::RowCount, FilterGrid::ColumnCount, this)),
       m_ok(new QPushButton(tr("OK"), this))
 {
     m_table->setObjectName(QStringLiteral("StringGrid1"));
@@ -81,7 +81,8 @@ FilterPage::FilterPage(DocumentRunState &state, QWidget *parent)
     m_table->verticalHeader()->hide();
     for (int c = 0; c < FilterGrid::ColumnCount; ++c)
         m_table->setColumnWidth(c, 130);
-    m_table->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 223); }"));
+    m_table->setStyleSheet(
+        QStringLiteral("QTableWidget { background-color: rgb(255, 255, 223); }"));
     m_table->setItemDelegate(new FilterCellDelegate(m_fieldNames, m_table));
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -91,8 +92,9 @@ FilterPage::FilterPage(DocumentRunState &state, QWidget *parent)
     QAction *remove = menu->addAction(QStringLiteral("Excluir"));
     remove->setObjectName(QStringLiteral("Excluir1"));
     connect(remove, &QAction::triggered, this, &FilterPage::deleteSelectedRow);
-    connect(m_table, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &pos) { menu->popup(m_table->viewport()->mapToGlobal(pos)); });
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint &pos) {
+        menu->popup(m_table->viewport()->mapToGlobal(pos));
+    });
 
     connect(m_table, &QTableWidget::currentCellChanged, this,
             [this](int row) { m_state.selectedFilterRow = row; });

@@ -56,10 +56,9 @@ void loadPictureFile(const QString &fileName, Picture &picture)
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     if (image.isNull())
-        throw VortiqError(
-            tr("O arquivo \"%1\" não é uma imagem válida ou está danificado "
-               "(tipos aceitos: PNG, JPEG, BMP, GIF, SVG)!.")
-                .arg(shownName(fileName)));
+        throw VortiqError(tr("O arquivo \"%1\" não é uma imagem válida ou está danificado "
+                             "(tipos aceitos: PNG, JPEG, BMP, GIF, SVG)!.")
+                              .arg(shownName(fileName)));
 
     // JPEG and BMP files are stored as they are, so the report keeps the original bytes; the
     // picture tells them by the same signatures.

@@ -26,9 +26,8 @@
 namespace vq {
 
 TfrmDoc::TfrmDoc(DocumentHost &host, QWidget *parent)
-    : QWidget(parent), m_host(host), m_pages(new QTabWidget(this)),
-      m_designPanel(new TDesignPanel), m_filterPage(new FilterPage(host.documentState())),
-      m_sqlPage(new SqlPage)
+    : QWidget(parent), m_host(host), m_pages(new QTabWidget(this)), m_designPanel(new TDesignPanel),
+      m_filterPage(new FilterPage(host.documentState())), m_sqlPage(new SqlPage)
 {
     setObjectName(QStringLiteral("frmDoc"));
     m_pages->setObjectName(QStringLiteral("PageControl1"));
@@ -51,9 +50,8 @@ TfrmDoc::TfrmDoc(DocumentHost &host, QWidget *parent)
 
     m_report = std::make_unique<TNotifyReport>();
     m_report->setName(QStringLiteral("Report"));
-    m_report->setOnNotify([this](TNotifyReport *, Component *c, Operation op) {
-        reportNotified(c, op);
-    });
+    m_report->setOnNotify(
+        [this](TNotifyReport *, Component *c, Operation op) { reportNotified(c, op); });
     m_report->setPrintIfEmpty(true);
     m_report->setDesigning(true);
     setupDesigner();

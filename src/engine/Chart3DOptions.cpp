@@ -19,8 +19,7 @@ const ClassInfo &Chart3DOptions::staticClassInfo()
          published(QStringLiteral("Perspective"), PropertyKind::Integer, &O::perspective,
                    &O::setPerspective)
              .withDefault(15),
-         published(QStringLiteral("Rotation"), PropertyKind::Integer, &O::rotation,
-                   &O::setRotation)
+         published(QStringLiteral("Rotation"), PropertyKind::Integer, &O::rotation, &O::setRotation)
              .withDefault(345),
          published(QStringLiteral("VertOffset"), PropertyKind::Integer, &O::vertOffset,
                    &O::setVertOffset)

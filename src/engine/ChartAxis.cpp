@@ -15,8 +15,7 @@ const ClassInfo &ChartAxis::staticClassInfo()
              .withDefault(false),
          published(QStringLiteral("Maximum"), PropertyKind::Float, &A::maximum, &A::setMaximum),
          published(QStringLiteral("Minimum"), PropertyKind::Float, &A::minimum, &A::setMinimum),
-         published(QStringLiteral("Visible"), PropertyKind::Boolean, &A::isVisible,
-                   &A::setVisible)
+         published(QStringLiteral("Visible"), PropertyKind::Boolean, &A::isVisible, &A::setVisible)
              .withDefault(true)});
     return info;
 }

@@ -13,8 +13,8 @@ class TVQChart;
 // editor and printed pages (through a recording device) all call it, so a chart looks the
 // same everywhere. The engine cannot draw charts itself (that needs Qt Widgets); the module
 // that can registers its drawer at start. Without one, a chart element draws only its frame.
-using ChartDrawer = std::function<void(const TVQChart &chart, QPainter &painter,
-                                       const QRectF &rect)>;
+using ChartDrawer =
+    std::function<void(const TVQChart &chart, QPainter &painter, const QRectF &rect)>;
 
 void setChartDrawer(ChartDrawer drawer);
 // The registered drawer, or an empty function.

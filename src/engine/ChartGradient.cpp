@@ -16,8 +16,7 @@ const ClassInfo &ChartGradient::staticClassInfo()
          published(QStringLiteral("StartColor"), PropertyKind::Color, &G::startColor,
                    &G::setStartColor)
              .withDefault(colors::clWhite),
-         published(QStringLiteral("Visible"), PropertyKind::Boolean, &G::isVisible,
-                   &G::setVisible)
+         published(QStringLiteral("Visible"), PropertyKind::Boolean, &G::isVisible, &G::setVisible)
              .withDefault(false)});
     return info;
 }

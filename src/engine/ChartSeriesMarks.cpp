@@ -4,10 +4,10 @@ namespace vq {
 
 const EnumInfo &seriesMarksStyleEnum()
 {
-    static const EnumInfo info{QStringLiteral("TVQSeriesMarksStyle"),
-                               {QStringLiteral("msValue"), QStringLiteral("msPercent"),
-                                QStringLiteral("msLabel"), QStringLiteral("msLabelValue"),
-                                QStringLiteral("msLabelPercent")}};
+    static const EnumInfo info{
+        QStringLiteral("TVQSeriesMarksStyle"),
+        {QStringLiteral("msValue"), QStringLiteral("msPercent"), QStringLiteral("msLabel"),
+         QStringLiteral("msLabelValue"), QStringLiteral("msLabelPercent")}};
     return info;
 }
 
@@ -19,8 +19,7 @@ const ClassInfo &ChartSeriesMarks::staticClassInfo()
         {published(QStringLiteral("Style"), PropertyKind::Enumeration, &M::style, &M::setStyle)
              .withEnum(seriesMarksStyleEnum())
              .withDefault(int(SeriesMarksStyle::msValue)),
-         published(QStringLiteral("Visible"), PropertyKind::Boolean, &M::isVisible,
-                   &M::setVisible)
+         published(QStringLiteral("Visible"), PropertyKind::Boolean, &M::isVisible, &M::setVisible)
              .withDefault(false)});
     return info;
 }

@@ -35,9 +35,7 @@ template <class T>
 class ComponentLink
 {
 public:
-    explicit ComponentLink(std::function<void()> onForget = {}) : m_onForget(std::move(onForget))
-    {
-    }
+    explicit ComponentLink(std::function<void()> onForget = {}) : m_onForget(std::move(onForget)) {}
     ~ComponentLink()
     {
         // Unregistered first, so freeing the watcher notifies nobody.

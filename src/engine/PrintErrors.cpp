@@ -4,8 +4,7 @@
 
 namespace vq {
 
-VortiqError missingFieldError(const QString &element, const QString &field,
-                              const QString &dataSet)
+VortiqError missingFieldError(const QString &element, const QString &field, const QString &dataSet)
 {
     return VortiqError(
         QCoreApplication::translate("vq::PrintErrors", "%1: o campo \"%2\" não existe em %3!.")

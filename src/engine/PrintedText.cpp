@@ -12,9 +12,12 @@ namespace {
 Qt::Alignment qtAlignment(TextAlignment alignment)
 {
     switch (alignment) {
-    case TextAlignment::taRightJustify: return Qt::AlignRight;
-    case TextAlignment::taCenter: return Qt::AlignHCenter;
-    case TextAlignment::taLeftJustify: break;
+    case TextAlignment::taRightJustify:
+        return Qt::AlignRight;
+    case TextAlignment::taCenter:
+        return Qt::AlignHCenter;
+    case TextAlignment::taLeftJustify:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -35,10 +38,10 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
         }
         const QRectF lineBox(box.left(), y, box.width(), lineHeight);
         // A line inside its box needs no clip, which outputs pay for (PDF: a state per line).
-        const bool inside = lineBox.bottom() <= box.bottom()
-                            && (look.measure ? look.measure(line)
-                                             : printTextWidth(*look.metrics, line))
-                                   <= box.width() * printfonts::kMeasureScale;
+        const bool inside =
+            lineBox.bottom() <= box.bottom()
+            && (look.measure ? look.measure(line) : printTextWidth(*look.metrics, line))
+                   <= box.width() * printfonts::kMeasureScale;
         page.add(PageText{lineBox, inside ? QRectF() : box, line, look.font, look.color,
                           qtAlignment(look.alignment)});
         y += lineHeight;

@@ -24,13 +24,12 @@ void registerReportClasses(const ClassInfo *barcodeElementClass)
 {
     ClassRegistry &registry = ClassRegistry::instance();
     for (const ClassInfo *info :
-         {&TVQReport::staticClassInfo(), &TVQBand::staticClassInfo(),
-          &TVQLabel::staticClassInfo(), &TVQDBText::staticClassInfo(),
-          &TVQExpr::staticClassInfo(), &TVQSysData::staticClassInfo(),
-          &TVQMemo::staticClassInfo(), &TVQExprMemo::staticClassInfo(),
-          &TVQShape::staticClassInfo(), &TVQDBImage::staticClassInfo(),
-          &TInplaceEdit::staticClassInfo(), barcodeElementClass, &TVQImage::staticClassInfo(),
-          &TVQGroup::staticClassInfo(), &TVQChart::staticClassInfo(),
+         {&TVQReport::staticClassInfo(), &TVQBand::staticClassInfo(), &TVQLabel::staticClassInfo(),
+          &TVQDBText::staticClassInfo(), &TVQExpr::staticClassInfo(),
+          &TVQSysData::staticClassInfo(), &TVQMemo::staticClassInfo(),
+          &TVQExprMemo::staticClassInfo(), &TVQShape::staticClassInfo(),
+          &TVQDBImage::staticClassInfo(), &TInplaceEdit::staticClassInfo(), barcodeElementClass,
+          &TVQImage::staticClassInfo(), &TVQGroup::staticClassInfo(), &TVQChart::staticClassInfo(),
           &TNotifyReport::staticClassInfo(), &TVQDBChart::staticClassInfo()})
         if (info)
             registry.registerClass(*info);

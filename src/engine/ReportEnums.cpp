@@ -14,10 +14,10 @@ EnumInfo makeEnum(const char *typeName, std::initializer_list<const char *> iden
 
 const EnumInfo &bandTypeEnum()
 {
-    static const EnumInfo info = makeEnum(
-        "TVQBandType", {"rbTitle", "rbPageHeader", "rbDetail", "rbPageFooter", "rbSummary",
-                        "rbGroupHeader", "rbGroupFooter", "rbSubDetail", "rbColumnHeader",
-                        "rbOverlay", "rbChild"});
+    static const EnumInfo info =
+        makeEnum("TVQBandType", {"rbTitle", "rbPageHeader", "rbDetail", "rbPageFooter", "rbSummary",
+                                 "rbGroupHeader", "rbGroupFooter", "rbSubDetail", "rbColumnHeader",
+                                 "rbOverlay", "rbChild"});
     return info;
 }
 
@@ -67,21 +67,20 @@ const EnumInfo &pageOrientationEnum()
 
 const EnumInfo &paperSizeEnum()
 {
-    static const EnumInfo info = makeEnum(
-        "TVQPaperSize",
-        {"Default", "Letter", "LetterSmall", "Tabloid", "Ledger", "Legal", "Statement",
-         "Executive", "A3", "A4", "A4Small", "A5", "B4", "B5", "Folio", "Quarto", "vq10X14",
-         "vq11X17", "Note", "Env9", "Env10", "Env11", "Env12", "Env14", "CSheet", "DSheet",
-         "ESheet", "Custom"});
+    static const EnumInfo info =
+        makeEnum("TVQPaperSize",
+                 {"Default",   "Letter", "LetterSmall", "Tabloid", "Ledger", "Legal",  "Statement",
+                  "Executive", "A3",     "A4",          "A4Small", "A5",     "B4",     "B5",
+                  "Folio",     "Quarto", "vq10X14",     "vq11X17", "Note",   "Env9",   "Env10",
+                  "Env11",     "Env12",  "Env14",       "CSheet",  "DSheet", "ESheet", "Custom"});
     return info;
 }
 
 const EnumInfo &outputBinEnum()
 {
     static const EnumInfo info = makeEnum(
-        "TVQBin", {"First", "Upper", "Lower", "Middle", "Manual", "Envelope", "EnvManual",
-                   "Auto", "Tractor", "SmallFormat", "LargeFormat", "LargeCapacity", "Cassette",
-                   "Last"});
+        "TVQBin", {"First", "Upper", "Lower", "Middle", "Manual", "Envelope", "EnvManual", "Auto",
+                   "Tractor", "SmallFormat", "LargeFormat", "LargeCapacity", "Cassette", "Last"});
     return info;
 }
 

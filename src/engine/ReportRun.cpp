@@ -11,7 +11,6 @@
 #include "engine/page/PageSink.h"
 #include "kernel/VortiqError.h"
 
-
 namespace vq {
 
 namespace {
@@ -45,7 +44,10 @@ ReportRun::ReportRun(TVQReport &report, PageSink &sink, const GenerateOptions &o
     }
 }
 
-ReportRun::~ReportRun() { teardown(); }
+ReportRun::~ReportRun()
+{
+    teardown();
+}
 
 void ReportRun::teardown()
 {
@@ -69,12 +71,10 @@ void ReportRun::checkPage() const
                               .arg(name, millimetres(m_pageWidth), millimetres(m_pageLength)));
     if (!(m_pageLength - m_topMargin - m_bottomMargin > 0)
         || !(m_pageWidth - m_leftMargin - m_rightMargin > 0))
-        throw VortiqError(
-            tr("As margens do relatório %1 não deixam espaço na página!.").arg(name));
+        throw VortiqError(tr("As margens do relatório %1 não deixam espaço na página!.").arg(name));
     if (!(m_columnWidth > 0) || m_columns < 1)
-        throw VortiqError(tr("As %1 colunas do relatório %2 não cabem na página!.")
-                              .arg(m_columns)
-                              .arg(name));
+        throw VortiqError(
+            tr("As %1 colunas do relatório %2 não cabem na página!.").arg(m_columns).arg(name));
 }
 
 void ReportRun::prepare()
@@ -461,11 +461,11 @@ void ReportRun::endPage()
     PrintContext context(*m_page, QPointF(0, 0), m_pageLength, m_values, false);
     for (TVQPrintable *element : m_reportElements)
         element->print(context);
-    m_report.frame()->print(*m_page,
-                                 QRectF(m_leftMargin, m_topMargin,
-                                        m_pageWidth - m_leftMargin - m_rightMargin,
-                                        m_pageLength - m_topMargin - m_bottomMargin),
-                                 kPageUnitsPerInch / m_report.pixelsPerInch());
+    m_report.frame()->print(
+        *m_page,
+        QRectF(m_leftMargin, m_topMargin, m_pageWidth - m_leftMargin - m_rightMargin,
+               m_pageLength - m_topMargin - m_bottomMargin),
+        kPageUnitsPerInch / m_report.pixelsPerInch());
     if (m_options.onEndPage)
         m_options.onEndPage(m_pageCount);
     const bool inRange = (m_options.firstPage <= 0 || m_pageCount >= m_options.firstPage)

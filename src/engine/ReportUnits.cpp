@@ -14,25 +14,27 @@ constexpr double kTenthsPerInch = 254.0;
 double tenthsPerUnit(ReportUnit unit, int pixelsPerInch, Qt::Orientation direction)
 {
     switch (unit) {
-    case ReportUnit::MM: return 10.0;
-    case ReportUnit::Inches: return kTenthsPerInch;
-    case ReportUnit::Pixels: return kTenthsPerInch / pixelsPerInch;
+    case ReportUnit::MM:
+        return 10.0;
+    case ReportUnit::Inches:
+        return kTenthsPerInch;
+    case ReportUnit::Pixels:
+        return kTenthsPerInch / pixelsPerInch;
     case ReportUnit::Characters:
         return direction == Qt::Horizontal ? kTenthsPerInch / 10.0 : kTenthsPerInch / 6.0;
-    case ReportUnit::Native: break;
+    case ReportUnit::Native:
+        break;
     }
     return 1.0;
 }
 } // namespace
 
-double unitsFromTenths(double tenths, ReportUnit unit, int pixelsPerInch,
-                       Qt::Orientation direction)
+double unitsFromTenths(double tenths, ReportUnit unit, int pixelsPerInch, Qt::Orientation direction)
 {
     return tenths / tenthsPerUnit(unit, pixelsPerInch, direction);
 }
 
-double tenthsFromUnits(double value, ReportUnit unit, int pixelsPerInch,
-                       Qt::Orientation direction)
+double tenthsFromUnits(double value, ReportUnit unit, int pixelsPerInch, Qt::Orientation direction)
 {
     return value * tenthsPerUnit(unit, pixelsPerInch, direction);
 }

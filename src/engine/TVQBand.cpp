@@ -7,8 +7,7 @@ TVQBand::TVQBand(Component *owner) : TVQCustomBand(owner) {}
 const ClassInfo &TVQBand::staticClassInfo()
 {
     static const ClassInfo info(
-        QStringLiteral("TVQBand"), &TVQCustomBand::staticClassInfo(),
-        createOwned<TVQBand>,
+        QStringLiteral("TVQBand"), &TVQCustomBand::staticClassInfo(), createOwned<TVQBand>,
         {published(QStringLiteral("BandType"), PropertyKind::Enumeration,
                    static_cast<BandType (TVQBand::*)() const>(&TVQBand::bandType),
                    &TVQBand::setBandType)

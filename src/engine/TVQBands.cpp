@@ -10,14 +10,13 @@ const ClassInfo &TVQBands::staticClassInfo()
     using B = TVQBands;
     static const ClassInfo info(
         QStringLiteral("TVQBands"), nullptr, {},
-        {published(QStringLiteral("HasTitle"), PropertyKind::Boolean, &B::hasTitle,
-                   &B::setHasTitle)
+        {published(QStringLiteral("HasTitle"), PropertyKind::Boolean, &B::hasTitle, &B::setHasTitle)
              .notStored(),
          published(QStringLiteral("HasPageHeader"), PropertyKind::Boolean, &B::hasPageHeader,
                    &B::setHasPageHeader)
              .notStored(),
-         published(QStringLiteral("HasColumnHeader"), PropertyKind::Boolean,
-                   &B::hasColumnHeader, &B::setHasColumnHeader)
+         published(QStringLiteral("HasColumnHeader"), PropertyKind::Boolean, &B::hasColumnHeader,
+                   &B::setHasColumnHeader)
              .notStored(),
          published(QStringLiteral("HasDetail"), PropertyKind::Boolean, &B::hasDetail,
                    &B::setHasDetail)
@@ -31,7 +30,10 @@ const ClassInfo &TVQBands::staticClassInfo()
     return info;
 }
 
-bool TVQBands::has(BandType kind) const { return m_report.firstBandOfType(kind) != nullptr; }
+bool TVQBands::has(BandType kind) const
+{
+    return m_report.firstBandOfType(kind) != nullptr;
+}
 
 void TVQBands::setHas(BandType kind, bool value)
 {

@@ -18,8 +18,7 @@ TVQChart::TVQChart(Component *owner) : TVQPrintable(owner)
 const ClassInfo &TVQChart::staticClassInfo()
 {
     static const ClassInfo info(
-        QStringLiteral("TVQChart"), &TVQPrintable::staticClassInfo(),
-        createOwned<TVQChart>,
+        QStringLiteral("TVQChart"), &TVQPrintable::staticClassInfo(), createOwned<TVQChart>,
         {published(QStringLiteral("Chart"), PropertyKind::Reference, &TVQChart::chart,
                    &TVQChart::setChart),
          published(QStringLiteral("ChartPrintMethod"), PropertyKind::Enumeration,

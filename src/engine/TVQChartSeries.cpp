@@ -18,9 +18,9 @@ Component *createSeries(SeriesKind kind, Component *owner)
 
 ClassInfo makeKindInfo(const char *className, SeriesKind kind, QList<PropertyInfo> own = {})
 {
-    return ClassInfo(QString::fromLatin1(className), &TVQChartSeries::staticClassInfo(),
-                     [kind](Component *owner) { return createSeries(kind, owner); },
-                     std::move(own));
+    return ClassInfo(
+        QString::fromLatin1(className), &TVQChartSeries::staticClassInfo(),
+        [kind](Component *owner) { return createSeries(kind, owner); }, std::move(own));
 }
 
 PropertyInfo barWidthProperty()
@@ -69,17 +69,17 @@ const ClassInfo &TVQChartSeries::staticClassInfo()
 
 const ClassInfo &TVQChartSeries::classInfoOf(SeriesKind kind)
 {
-    static const ClassInfo bar = makeKindInfo("TVQBarSeries", SeriesKind::Bar,
-                                              {barWidthProperty()});
-    static const ClassInfo horizBar = makeKindInfo("TVQHorizBarSeries", SeriesKind::HorizBar,
-                                                   {barWidthProperty()});
+    static const ClassInfo bar =
+        makeKindInfo("TVQBarSeries", SeriesKind::Bar, {barWidthProperty()});
+    static const ClassInfo horizBar =
+        makeKindInfo("TVQHorizBarSeries", SeriesKind::HorizBar, {barWidthProperty()});
     static const ClassInfo line = makeKindInfo("TVQLineSeries", SeriesKind::Line);
     static const ClassInfo area = makeKindInfo("TVQAreaSeries", SeriesKind::Area);
-    static const ClassInfo pie = makeKindInfo(
-        "TVQPieSeries", SeriesKind::Pie,
-        {published(QStringLiteral("ExplodeBiggest"), PropertyKind::Integer,
-                   &TVQChartSeries::explodeBiggest, &TVQChartSeries::setExplodeBiggest)
-             .withDefault(0)});
+    static const ClassInfo pie =
+        makeKindInfo("TVQPieSeries", SeriesKind::Pie,
+                     {published(QStringLiteral("ExplodeBiggest"), PropertyKind::Integer,
+                                &TVQChartSeries::explodeBiggest, &TVQChartSeries::setExplodeBiggest)
+                          .withDefault(0)});
     static const ClassInfo point = makeKindInfo("TVQPointSeries", SeriesKind::Point);
     switch (kind) {
     case SeriesKind::Bar:
@@ -133,8 +133,7 @@ void TVQChartSeries::setParentComponent(Component *parent)
 QList<DefinedProperty> TVQChartSeries::definedProperties()
 {
     return {
-        {QStringLiteral("DataSources"),
-         [this] { return QVariant(m_dataSources); },
+        {QStringLiteral("DataSources"), [this] { return QVariant(m_dataSources); },
          [this](const QVariant &v) { m_dataSources = v.toStringList(); },
          [this] { return m_dataSources.size() > 1; }},
         {QStringLiteral("Identifier"), [this] { return QVariant(m_identifier); },

@@ -35,8 +35,7 @@ const ClassInfo &TVQCustomBand::staticClassInfo()
                    &B::setForceNewColumn),
          published(QStringLiteral("ForceNewPage"), PropertyKind::Boolean, &B::forceNewPage,
                    &B::setForceNewPage),
-         published(QStringLiteral("HasChild"), PropertyKind::Boolean, &B::hasChild,
-                   &B::setHasChild)
+         published(QStringLiteral("HasChild"), PropertyKind::Boolean, &B::hasChild, &B::setHasChild)
              .notStored(),
          published(QStringLiteral("LinkBand"), PropertyKind::Reference, &B::linkBand,
                    &B::setLinkBand),
@@ -96,7 +95,10 @@ void TVQCustomBand::setBandTypeValue(BandType value)
     invalidate();
 }
 
-void TVQCustomBand::pixelBoundsChanged() { restackReport(); }
+void TVQCustomBand::pixelBoundsChanged()
+{
+    restackReport();
+}
 
 void TVQCustomBand::restackReport()
 {
@@ -107,17 +109,28 @@ void TVQCustomBand::restackReport()
 QString TVQCustomBand::kindCaption(BandType kind)
 {
     switch (kind) {
-    case BandType::rbTitle: return QStringLiteral("Título");
-    case BandType::rbPageHeader: return QStringLiteral("Cabeçalho de página");
-    case BandType::rbDetail: return QStringLiteral("Detalhe");
-    case BandType::rbPageFooter: return QStringLiteral("Rodapé de página");
-    case BandType::rbSummary: return QStringLiteral("Sumário");
-    case BandType::rbGroupHeader: return QStringLiteral("Cabeçalho de grupo");
-    case BandType::rbGroupFooter: return QStringLiteral("Rodapé de grupo");
-    case BandType::rbSubDetail: return QStringLiteral("Subdetalhe");
-    case BandType::rbColumnHeader: return QStringLiteral("Cabeçalho de coluna");
-    case BandType::rbOverlay: return QStringLiteral("Sobreposição");
-    case BandType::rbChild: return QStringLiteral("Filha");
+    case BandType::rbTitle:
+        return QStringLiteral("Título");
+    case BandType::rbPageHeader:
+        return QStringLiteral("Cabeçalho de página");
+    case BandType::rbDetail:
+        return QStringLiteral("Detalhe");
+    case BandType::rbPageFooter:
+        return QStringLiteral("Rodapé de página");
+    case BandType::rbSummary:
+        return QStringLiteral("Sumário");
+    case BandType::rbGroupHeader:
+        return QStringLiteral("Cabeçalho de grupo");
+    case BandType::rbGroupFooter:
+        return QStringLiteral("Rodapé de grupo");
+    case BandType::rbSubDetail:
+        return QStringLiteral("Subdetalhe");
+    case BandType::rbColumnHeader:
+        return QStringLiteral("Cabeçalho de coluna");
+    case BandType::rbOverlay:
+        return QStringLiteral("Sobreposição");
+    case BandType::rbChild:
+        return QStringLiteral("Filha");
     }
     return {};
 }

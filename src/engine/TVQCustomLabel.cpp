@@ -17,8 +17,7 @@ TVQCustomLabel::TVQCustomLabel(Component *owner) : TVQPrintable(owner) {}
 
 const ClassInfo &TVQCustomLabel::staticClassInfo()
 {
-    static const ClassInfo info(QStringLiteral("TVQCustomLabel"),
-                                &TVQPrintable::staticClassInfo());
+    static const ClassInfo info(QStringLiteral("TVQCustomLabel"), &TVQPrintable::staticClassInfo());
     return info;
 }
 
@@ -97,7 +96,10 @@ void TVQCustomLabel::setAlignment(TextAlignment value)
     invalidate();
 }
 
-void TVQCustomLabel::setAlignToBand(bool value) { m_alignToBand = value; }
+void TVQCustomLabel::setAlignToBand(bool value)
+{
+    m_alignToBand = value;
+}
 
 void TVQCustomLabel::setAutoSize(bool value)
 {
@@ -155,7 +157,10 @@ void TVQCustomLabel::nameChanged(const QString &oldName)
         setCaption(name());
 }
 
-void TVQCustomLabel::fontChanged() { textChanged(); }
+void TVQCustomLabel::fontChanged()
+{
+    textChanged();
+}
 
 void TVQCustomLabel::textChanged()
 {
@@ -167,8 +172,7 @@ QStringList TVQCustomLabel::designLines() const
 {
     if (!canMeasureText())
         return breakTextLines(designText(), width(), m_wordWrap, true, {});
-    return breakTextLines(designText(), width(), m_wordWrap, m_autoSize,
-                          fontMeasure(paintFont()));
+    return breakTextLines(designText(), width(), m_wordWrap, m_autoSize, fontMeasure(paintFont()));
 }
 
 void TVQCustomLabel::adjustSizeToText()
@@ -218,7 +222,10 @@ QFont TVQCustomLabel::printFont() const
     return f;
 }
 
-void TVQCustomLabel::beginPrint(PrintSetup &) { preparePrintFont(); }
+void TVQCustomLabel::beginPrint(PrintSetup &)
+{
+    preparePrintFont();
+}
 
 void TVQCustomLabel::preparePrintFont()
 {
@@ -226,9 +233,15 @@ void TVQCustomLabel::preparePrintFont()
     m_printMetrics = printfonts::metrics(m_printFont);
 }
 
-void TVQCustomLabel::endPrint() { m_printMetrics.reset(); }
+void TVQCustomLabel::endPrint()
+{
+    m_printMetrics.reset();
+}
 
-QString TVQCustomLabel::printText(const PrintContext &) { return m_caption; }
+QString TVQCustomLabel::printText(const PrintContext &)
+{
+    return m_caption;
+}
 
 void TVQCustomLabel::print(PrintContext &context)
 {
@@ -263,8 +276,8 @@ void TVQCustomLabel::print(PrintContext &context)
             rect.moveLeft(rect.left() - change / 2);
         rect.setWidth(textWidth);
         // At least one line and a pixel, as on the surface.
-        rect.setHeight(std::max(rect.height(),
-                                metrics.height() / printfonts::kMeasureScale + printScale()));
+        rect.setHeight(
+            std::max(rect.height(), metrics.height() / printfonts::kMeasureScale + printScale()));
     }
     TextLook look;
     look.font = m_printFont;

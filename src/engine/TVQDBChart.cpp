@@ -14,9 +14,9 @@ TVQDBChart::TVQDBChart(Component *owner) : Control(owner)
     setColor(colors::clWhite);
     setBounds(0, 0, 350, 200);
     for (Persistent *part : std::initializer_list<Persistent *>{
-             &m_backImage, &m_backWall, &m_bottomWall, &m_foot, &m_gradient, &m_leftWall,
-             &m_title, &m_bottomAxis, &m_depthAxis, &m_frame, &m_leftAxis, &m_legend,
-             &m_rightAxis, &m_topAxis, &m_view3DOptions})
+             &m_backImage, &m_backWall, &m_bottomWall, &m_foot, &m_gradient, &m_leftWall, &m_title,
+             &m_bottomAxis, &m_depthAxis, &m_frame, &m_leftAxis, &m_legend, &m_rightAxis,
+             &m_topAxis, &m_view3DOptions})
         part->setOnChange([this] { invalidate(); });
 }
 
@@ -54,13 +54,10 @@ const ClassInfo &TVQDBChart::staticClassInfo()
         return published(QString::fromLatin1(name), PropertyKind::Integer, get, set);
     };
     static const ClassInfo info(
-        QStringLiteral("TVQDBChart"), &Control::staticClassInfo(),
-        createOwned<TVQDBChart>,
-        {boolean("ShowGlassCursor", &C::showGlassCursor, &C::setShowGlassCursor)
-             .withDefault(true),
+        QStringLiteral("TVQDBChart"), &Control::staticClassInfo(), createOwned<TVQDBChart>,
+        {boolean("ShowGlassCursor", &C::showGlassCursor, &C::setShowGlassCursor).withDefault(true),
          publishedObject(QStringLiteral("BackImage"), &C::backImage),
-         boolean("BackImageInside", &C::backImageInside, &C::setBackImageInside)
-             .withDefault(false),
+         boolean("BackImageInside", &C::backImageInside, &C::setBackImageInside).withDefault(false),
          published(QStringLiteral("BackImageMode"), PropertyKind::Enumeration, &C::backImageMode,
                    &C::setBackImageMode)
              .withEnum(backImageModeEnum())
@@ -85,8 +82,7 @@ const ClassInfo &TVQDBChart::staticClassInfo()
          publishedObject(QStringLiteral("Frame"), &C::frame),
          publishedObject(QStringLiteral("LeftAxis"), &C::leftAxis),
          publishedObject(QStringLiteral("Legend"), &C::legend),
-         integer("MaxPointsPerPage", &C::maxPointsPerPage, &C::setMaxPointsPerPage)
-             .withDefault(0),
+         integer("MaxPointsPerPage", &C::maxPointsPerPage, &C::setMaxPointsPerPage).withDefault(0),
          integer("Page", &C::page, &C::setPage).withDefault(1),
          publishedObject(QStringLiteral("RightAxis"), &C::rightAxis),
          boolean("ScaleLastPage", &C::scaleLastPage, &C::setScaleLastPage).withDefault(true),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ChartAxis.h"
 #include "engine/Chart3DOptions.h"
+#include "engine/ChartAxis.h"
 #include "engine/ChartGradient.h"
 #include "engine/ChartLegend.h"
 #include "engine/ChartTitle.h"

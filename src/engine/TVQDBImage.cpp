@@ -20,20 +20,19 @@ TVQDBImage::TVQDBImage(Component *owner) : TVQPrintable(owner)
 
 const ClassInfo &TVQDBImage::staticClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TVQDBImage"), &TVQPrintable::staticClassInfo(),
-        createOwned<TVQDBImage>,
-        {published(QStringLiteral("Center"), PropertyKind::Boolean, &TVQDBImage::center,
-                   &TVQDBImage::setCenter)
-             .withDefault(true),
-         published(QStringLiteral("DataField"), PropertyKind::String, &TVQDBImage::dataField,
-                   &TVQDBImage::setDataField),
-         published(QStringLiteral("DataSet"), PropertyKind::Reference, &TVQDBImage::dataSet,
-                   &TVQDBImage::setDataSet)
-             .notStored(),
-         published(QStringLiteral("Stretch"), PropertyKind::Boolean, &TVQDBImage::stretch,
-                   &TVQDBImage::setStretch)
-             .withDefault(false)});
+    static const ClassInfo info(QStringLiteral("TVQDBImage"), &TVQPrintable::staticClassInfo(),
+                                createOwned<TVQDBImage>,
+                                {published(QStringLiteral("Center"), PropertyKind::Boolean,
+                                           &TVQDBImage::center, &TVQDBImage::setCenter)
+                                     .withDefault(true),
+                                 published(QStringLiteral("DataField"), PropertyKind::String,
+                                           &TVQDBImage::dataField, &TVQDBImage::setDataField),
+                                 published(QStringLiteral("DataSet"), PropertyKind::Reference,
+                                           &TVQDBImage::dataSet, &TVQDBImage::setDataSet)
+                                     .notStored(),
+                                 published(QStringLiteral("Stretch"), PropertyKind::Boolean,
+                                           &TVQDBImage::stretch, &TVQDBImage::setStretch)
+                                     .withDefault(false)});
     return info;
 }
 
@@ -87,7 +86,10 @@ void TVQDBImage::beginPrint(PrintSetup &)
     m_printField = field->index();
 }
 
-void TVQDBImage::endPrint() { m_printField = -1; }
+void TVQDBImage::endPrint()
+{
+    m_printField = -1;
+}
 
 void TVQDBImage::print(PrintContext &context)
 {

@@ -15,20 +15,19 @@ const ClassInfo &TVQDBText::staticClassInfo()
 {
     static const ClassInfo info = [] {
         const auto p = [](const char *name) { return labelProperty(QString::fromLatin1(name)); };
-        return ClassInfo(
-            QStringLiteral("TVQDBText"), &TVQCustomLabel::staticClassInfo(),
-            createOwned<TVQDBText>,
-            {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("AutoStretch"), p("BiDiMode"),
-             p("ParentBiDiMode"), p("Color"),
-             published(QStringLiteral("DataSet"), PropertyKind::Reference, &TVQDBText::dataSet,
-                       &TVQDBText::setDataSet)
-                 .notStored(),
-             published(QStringLiteral("DataField"), PropertyKind::String, &TVQDBText::dataField,
-                       &TVQDBText::setDataField),
-             p("Font"),
-             published(QStringLiteral("Mask"), PropertyKind::String, &TVQDBText::mask,
-                       &TVQDBText::setMask),
-             p("OnPrint"), p("ParentFont"), p("Transparent"), p("WordWrap")});
+        return ClassInfo(QStringLiteral("TVQDBText"), &TVQCustomLabel::staticClassInfo(),
+                         createOwned<TVQDBText>,
+                         {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("AutoStretch"),
+                          p("BiDiMode"), p("ParentBiDiMode"), p("Color"),
+                          published(QStringLiteral("DataSet"), PropertyKind::Reference,
+                                    &TVQDBText::dataSet, &TVQDBText::setDataSet)
+                              .notStored(),
+                          published(QStringLiteral("DataField"), PropertyKind::String,
+                                    &TVQDBText::dataField, &TVQDBText::setDataField),
+                          p("Font"),
+                          published(QStringLiteral("Mask"), PropertyKind::String, &TVQDBText::mask,
+                                    &TVQDBText::setMask),
+                          p("OnPrint"), p("ParentFont"), p("Transparent"), p("WordWrap")});
     }();
     return info;
 }
@@ -93,8 +92,10 @@ QString TVQDBText::printText(const PrintContext &)
         text.replace(u'\n', u'\r');
         return text;
     }
-    case FieldKind::Graphic: return {};
-    default: break;
+    case FieldKind::Graphic:
+        return {};
+    default:
+        break;
     }
     if (m_mask.isEmpty())
         return field.displayText();
@@ -109,11 +110,14 @@ QString TVQDBText::printText(const PrintContext &)
         const double number = value.toDouble(&ok);
         return ok ? NumberMask::format(m_mask, number).value_or(QString()) : QString();
     }
-    case FieldKind::Date: return formatDateTimeMask(m_mask, QDateTime(value.toDate(), QTime(0, 0)));
-    case FieldKind::Time: return formatDateTimeMask(m_mask, QDateTime(QDate(1899, 12, 30),
-                                                                    value.toTime()));
-    case FieldKind::DateTime: return formatDateTimeMask(m_mask, value.toDateTime());
-    default: return field.displayText(); // strings and Booleans ignore the mask
+    case FieldKind::Date:
+        return formatDateTimeMask(m_mask, QDateTime(value.toDate(), QTime(0, 0)));
+    case FieldKind::Time:
+        return formatDateTimeMask(m_mask, QDateTime(QDate(1899, 12, 30), value.toTime()));
+    case FieldKind::DateTime:
+        return formatDateTimeMask(m_mask, value.toDateTime());
+    default:
+        return field.displayText(); // strings and Booleans ignore the mask
     }
 }
 

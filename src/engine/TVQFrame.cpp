@@ -8,25 +8,24 @@ namespace vq {
 
 const ClassInfo &TVQFrame::staticClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TVQFrame"), nullptr, {},
-        {published(QStringLiteral("Color"), PropertyKind::Color, &TVQFrame::color,
-                   &TVQFrame::setColor),
-         published(QStringLiteral("DrawTop"), PropertyKind::Boolean, &TVQFrame::drawTop,
-                   &TVQFrame::setDrawTop),
-         published(QStringLiteral("DrawBottom"), PropertyKind::Boolean, &TVQFrame::drawBottom,
-                   &TVQFrame::setDrawBottom),
-         published(QStringLiteral("DrawLeft"), PropertyKind::Boolean, &TVQFrame::drawLeft,
-                   &TVQFrame::setDrawLeft),
-         published(QStringLiteral("DrawRight"), PropertyKind::Boolean, &TVQFrame::drawRight,
-                   &TVQFrame::setDrawRight),
-         published(QStringLiteral("Style"), PropertyKind::Enumeration, &TVQFrame::style,
-                   &TVQFrame::setStyle)
-             .withEnum(penStyleEnum())
-             .withDefault(int(PenStyle::psSolid)),
-         published(QStringLiteral("Width"), PropertyKind::Integer, &TVQFrame::width,
-                   &TVQFrame::setWidth)
-             .withDefault(1)});
+    static const ClassInfo info(QStringLiteral("TVQFrame"), nullptr, {},
+                                {published(QStringLiteral("Color"), PropertyKind::Color,
+                                           &TVQFrame::color, &TVQFrame::setColor),
+                                 published(QStringLiteral("DrawTop"), PropertyKind::Boolean,
+                                           &TVQFrame::drawTop, &TVQFrame::setDrawTop),
+                                 published(QStringLiteral("DrawBottom"), PropertyKind::Boolean,
+                                           &TVQFrame::drawBottom, &TVQFrame::setDrawBottom),
+                                 published(QStringLiteral("DrawLeft"), PropertyKind::Boolean,
+                                           &TVQFrame::drawLeft, &TVQFrame::setDrawLeft),
+                                 published(QStringLiteral("DrawRight"), PropertyKind::Boolean,
+                                           &TVQFrame::drawRight, &TVQFrame::setDrawRight),
+                                 published(QStringLiteral("Style"), PropertyKind::Enumeration,
+                                           &TVQFrame::style, &TVQFrame::setStyle)
+                                     .withEnum(penStyleEnum())
+                                     .withDefault(int(PenStyle::psSolid)),
+                                 published(QStringLiteral("Width"), PropertyKind::Integer,
+                                           &TVQFrame::width, &TVQFrame::setWidth)
+                                     .withDefault(1)});
     return info;
 }
 

@@ -30,12 +30,12 @@ const ClassInfo &TVQFunctionList::staticClassInfo()
 
 QList<DefinedProperty> TVQFunctionList::definedProperties()
 {
-    return {{QStringLiteral("Strings"), [this] { return textList(m_names); },
-             [this](const QVariant &value) { setNames(textsOf(value)); },
-             [this] { return !m_names.isEmpty(); }},
-            {QStringLiteral("DATA"), [this] { return textList(m_expressions); },
-             [this](const QVariant &value) { setExpressions(textsOf(value)); },
-             [] { return true; }}};
+    return {
+        {QStringLiteral("Strings"), [this] { return textList(m_names); },
+         [this](const QVariant &value) { setNames(textsOf(value)); },
+         [this] { return !m_names.isEmpty(); }},
+        {QStringLiteral("DATA"), [this] { return textList(m_expressions); },
+         [this](const QVariant &value) { setExpressions(textsOf(value)); }, [] { return true; }}};
 }
 
 void TVQFunctionList::setNames(const QStringList &names)
@@ -59,10 +59,9 @@ void TVQFunctionList::setExpressions(const QStringList &expressions)
         return;
     }
     if (expressions.size() != m_names.size())
-        throw VortiqError(
-            QStringLiteral("Lista de funções inválida: %1 nomes e %2 expressões")
-                .arg(m_names.size())
-                .arg(expressions.size()));
+        throw VortiqError(QStringLiteral("Lista de funções inválida: %1 nomes e %2 expressões")
+                              .arg(m_names.size())
+                              .arg(expressions.size()));
     m_expressions = expressions;
     changed();
 }

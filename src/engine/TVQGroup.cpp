@@ -13,8 +13,7 @@ TVQGroup::TVQGroup(Component *owner) : TVQCustomBand(owner)
 const ClassInfo &TVQGroup::staticClassInfo()
 {
     static const ClassInfo info(
-        QStringLiteral("TVQGroup"), &TVQCustomBand::staticClassInfo(),
-        createOwned<TVQGroup>,
+        QStringLiteral("TVQGroup"), &TVQCustomBand::staticClassInfo(), createOwned<TVQGroup>,
         {published(QStringLiteral("Expression"), PropertyKind::String, &TVQGroup::expression,
                    &TVQGroup::setExpression),
          published(QStringLiteral("FooterBand"), PropertyKind::Reference, &TVQGroup::footerBand,

@@ -32,19 +32,18 @@ TVQImage::TVQImage(Component *owner) : TVQPrintable(owner)
 
 const ClassInfo &TVQImage::staticClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TVQImage"), &TVQPrintable::staticClassInfo(),
-        createOwned<TVQImage>,
-        {published(QStringLiteral("AutoSize"), PropertyKind::Boolean, &TVQImage::autoSize,
-                   &TVQImage::setAutoSize)
-             .withDefault(false),
-         published(QStringLiteral("Center"), PropertyKind::Boolean, &TVQImage::center,
-                   &TVQImage::setCenter)
-             .withDefault(false),
-         publishedObject(QStringLiteral("Picture"), &TVQImage::picture),
-         published(QStringLiteral("Stretch"), PropertyKind::Boolean, &TVQImage::stretch,
-                   &TVQImage::setStretch)
-             .withDefault(false)});
+    static const ClassInfo info(QStringLiteral("TVQImage"), &TVQPrintable::staticClassInfo(),
+                                createOwned<TVQImage>,
+                                {published(QStringLiteral("AutoSize"), PropertyKind::Boolean,
+                                           &TVQImage::autoSize, &TVQImage::setAutoSize)
+                                     .withDefault(false),
+                                 published(QStringLiteral("Center"), PropertyKind::Boolean,
+                                           &TVQImage::center, &TVQImage::setCenter)
+                                     .withDefault(false),
+                                 publishedObject(QStringLiteral("Picture"), &TVQImage::picture),
+                                 published(QStringLiteral("Stretch"), PropertyKind::Boolean,
+                                           &TVQImage::stretch, &TVQImage::setStretch)
+                                     .withDefault(false)});
     return info;
 }
 

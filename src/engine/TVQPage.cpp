@@ -68,7 +68,10 @@ QList<DefinedProperty> TVQPage::definedProperties()
              [] { return true; }}};
 }
 
-void TVQPage::setColumns(int value) { assignValue(m_columns, std::max(1, value)); }
+void TVQPage::setColumns(int value)
+{
+    assignValue(m_columns, std::max(1, value));
+}
 
 void TVQPage::setPaperSize(PaperSize value)
 {
@@ -119,8 +122,7 @@ double TVQPage::inUnits(double tenths, Qt::Orientation direction) const
 
 double TVQPage::fromUnits(double value, Qt::Orientation direction) const
 {
-    return tenthsFromUnits(value, m_units ? m_units() : ReportUnit::MM, m_pixelsPerInch,
-                           direction);
+    return tenthsFromUnits(value, m_units ? m_units() : ReportUnit::MM, m_pixelsPerInch, direction);
 }
 
 void TVQPage::assignLength(double &member, double tenths)

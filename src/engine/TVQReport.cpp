@@ -25,8 +25,10 @@ bool spansMargins(BandType kind)
     case BandType::rbSummary:
     case BandType::rbOverlay:
     case BandType::rbGroupHeader:
-    case BandType::rbGroupFooter: return true;
-    default: return false;
+    case BandType::rbGroupFooter:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -68,17 +70,16 @@ const ClassInfo &TVQReport::staticClassInfo()
 {
     using R = TVQReport;
     static const ClassInfo info(
-        QStringLiteral("TVQReport"), &Control::staticClassInfo(),
-        createOwned<TVQReport>,
+        QStringLiteral("TVQReport"), &Control::staticClassInfo(), createOwned<TVQReport>,
         {publishedObject(QStringLiteral("Frame"), &R::frame),
          publishedEvent<R>(QStringLiteral("AfterPrint")),
          publishedEvent<R>(QStringLiteral("AfterPreview")),
          publishedObject(QStringLiteral("Bands"), &R::bands).notStored(),
          publishedEvent<R>(QStringLiteral("BeforePrint")),
-         published(QStringLiteral("DataSet"), PropertyKind::Reference, &R::dataSet,
-                   &R::setDataSet)
+         published(QStringLiteral("DataSet"), PropertyKind::Reference, &R::dataSet, &R::setDataSet)
              .notStored(),
-         publishedObject(QStringLiteral("Description"), &R::description), fontProperty(),
+         publishedObject(QStringLiteral("Description"), &R::description),
+         fontProperty(),
          publishedObject(QStringLiteral("Functions"), &R::functions),
          publishedEvent<R>(QStringLiteral("OnEndPage")),
          publishedEvent<R>(QStringLiteral("OnNeedData")),
@@ -114,9 +115,15 @@ void TVQReport::setMeasurementDefaults(QLocale::MeasurementSystem system)
     m_page.setRightMargin(margin);
 }
 
-void TVQReport::setDataSet(dbe::DataSet *dataSet) { m_dataSet.set(dataSet); }
+void TVQReport::setDataSet(dbe::DataSet *dataSet)
+{
+    m_dataSet.set(dataSet);
+}
 
-void TVQReport::setUnits(ReportUnit value) { m_units = value; }
+void TVQReport::setUnits(ReportUnit value)
+{
+    m_units = value;
+}
 
 int TVQReport::toPixels(double tenths) const
 {

@@ -19,20 +19,19 @@ TVQShape::TVQShape(Component *owner) : TVQPrintable(owner)
 
 const ClassInfo &TVQShape::staticClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TVQShape"), &TVQPrintable::staticClassInfo(),
-        createOwned<TVQShape>,
-        {published(QStringLiteral("Width"), PropertyKind::Integer, &Control::width,
-                   &Control::setWidth)
-             .withDefault(kDefaultSide),
-         published(QStringLiteral("Height"), PropertyKind::Integer, &Control::height,
-                   &Control::setHeight)
-             .withDefault(kDefaultSide),
-         publishedObject(QStringLiteral("Brush"), &TVQShape::brush),
-         publishedObject(QStringLiteral("Pen"), &TVQShape::pen),
-         published(QStringLiteral("Shape"), PropertyKind::Enumeration, &TVQShape::shape,
-                   &TVQShape::setShape)
-             .withEnum(shapeKindEnum())});
+    static const ClassInfo info(QStringLiteral("TVQShape"), &TVQPrintable::staticClassInfo(),
+                                createOwned<TVQShape>,
+                                {published(QStringLiteral("Width"), PropertyKind::Integer,
+                                           &Control::width, &Control::setWidth)
+                                     .withDefault(kDefaultSide),
+                                 published(QStringLiteral("Height"), PropertyKind::Integer,
+                                           &Control::height, &Control::setHeight)
+                                     .withDefault(kDefaultSide),
+                                 publishedObject(QStringLiteral("Brush"), &TVQShape::brush),
+                                 publishedObject(QStringLiteral("Pen"), &TVQShape::pen),
+                                 published(QStringLiteral("Shape"), PropertyKind::Enumeration,
+                                           &TVQShape::shape, &TVQShape::setShape)
+                                     .withEnum(shapeKindEnum())});
     return info;
 }
 
@@ -84,21 +83,25 @@ void TVQShape::paintContent(QPainter &painter) const
 void TVQShape::print(PrintContext &context)
 {
     const QRectF rect = pageRect(context);
-    const QPen pen = m_pen.style() == PenStyle::psClear ? QPen(Qt::NoPen)
-                                                         : m_pen.toQPen(printScale());
+    const QPen pen =
+        m_pen.style() == PenStyle::psClear ? QPen(Qt::NoPen) : m_pen.toQPen(printScale());
     const double half = pen.style() == Qt::NoPen ? 0.0 : pen.widthF() / 2.0;
     const QRectF r = rect.adjusted(half, half, -half, -half);
     Page &page = context.page();
     switch (m_shape) {
-    case ShapeKind::vqsRectangle: page.add(PageRect{r, pen, m_brush.toQtBrush()}); break;
-    case ShapeKind::vqsCircle: page.add(PageEllipse{r, pen, m_brush.toQtBrush()}); break;
+    case ShapeKind::vqsRectangle:
+        page.add(PageRect{r, pen, m_brush.toQtBrush()});
+        break;
+    case ShapeKind::vqsCircle:
+        page.add(PageEllipse{r, pen, m_brush.toQtBrush()});
+        break;
     case ShapeKind::vqsVertLine:
-        page.add(PageLine{QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
-                          pen});
+        page.add(
+            PageLine{QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()), pen});
         break;
     case ShapeKind::vqsHorLine:
-        page.add(PageLine{QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()),
-                          pen});
+        page.add(
+            PageLine{QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()), pen});
         break;
     case ShapeKind::vqsTopAndBottom:
         page.add(PageLine{r.topLeft(), r.topRight(), pen});

@@ -12,33 +12,31 @@ TVQSize::TVQSize(Kind kind, int pixelsPerInch)
 
 const ClassInfo &TVQSize::bandClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TVQBandSize"), nullptr, {},
-        {published(QStringLiteral("Height"), PropertyKind::Float, &TVQSize::heightInUnits,
-                   &TVQSize::setHeightInUnits)
-             .notStored(),
-         published(QStringLiteral("Width"), PropertyKind::Float, &TVQSize::widthInUnits,
-                   &TVQSize::setWidthInUnits)
-             .notStored()});
+    static const ClassInfo info(QStringLiteral("TVQBandSize"), nullptr, {},
+                                {published(QStringLiteral("Height"), PropertyKind::Float,
+                                           &TVQSize::heightInUnits, &TVQSize::setHeightInUnits)
+                                     .notStored(),
+                                 published(QStringLiteral("Width"), PropertyKind::Float,
+                                           &TVQSize::widthInUnits, &TVQSize::setWidthInUnits)
+                                     .notStored()});
     return info;
 }
 
 const ClassInfo &TVQSize::printableClassInfo()
 {
-    static const ClassInfo info(
-        QStringLiteral("TVQPrintableSize"), nullptr, {},
-        {published(QStringLiteral("Height"), PropertyKind::Float, &TVQSize::heightInUnits,
-                   &TVQSize::setHeightInUnits)
-             .notStored(),
-         published(QStringLiteral("Left"), PropertyKind::Float, &TVQSize::leftInUnits,
-                   &TVQSize::setLeftInUnits)
-             .notStored(),
-         published(QStringLiteral("Top"), PropertyKind::Float, &TVQSize::topInUnits,
-                   &TVQSize::setTopInUnits)
-             .notStored(),
-         published(QStringLiteral("Width"), PropertyKind::Float, &TVQSize::widthInUnits,
-                   &TVQSize::setWidthInUnits)
-             .notStored()});
+    static const ClassInfo info(QStringLiteral("TVQPrintableSize"), nullptr, {},
+                                {published(QStringLiteral("Height"), PropertyKind::Float,
+                                           &TVQSize::heightInUnits, &TVQSize::setHeightInUnits)
+                                     .notStored(),
+                                 published(QStringLiteral("Left"), PropertyKind::Float,
+                                           &TVQSize::leftInUnits, &TVQSize::setLeftInUnits)
+                                     .notStored(),
+                                 published(QStringLiteral("Top"), PropertyKind::Float,
+                                           &TVQSize::topInUnits, &TVQSize::setTopInUnits)
+                                     .notStored(),
+                                 published(QStringLiteral("Width"), PropertyKind::Float,
+                                           &TVQSize::widthInUnits, &TVQSize::setWidthInUnits)
+                                     .notStored()});
     return info;
 }
 
@@ -78,10 +76,22 @@ double TVQSize::fromUnits(double value, Qt::Orientation direction) const
     return tenthsFromUnits(value, units(), m_pixelsPerInch, direction);
 }
 
-double TVQSize::heightInUnits() const { return inUnits(m_height, Qt::Vertical); }
-double TVQSize::leftInUnits() const { return inUnits(m_left, Qt::Horizontal); }
-double TVQSize::topInUnits() const { return inUnits(m_top, Qt::Vertical); }
-double TVQSize::widthInUnits() const { return inUnits(m_width, Qt::Horizontal); }
+double TVQSize::heightInUnits() const
+{
+    return inUnits(m_height, Qt::Vertical);
+}
+double TVQSize::leftInUnits() const
+{
+    return inUnits(m_left, Qt::Horizontal);
+}
+double TVQSize::topInUnits() const
+{
+    return inUnits(m_top, Qt::Vertical);
+}
+double TVQSize::widthInUnits() const
+{
+    return inUnits(m_width, Qt::Horizontal);
+}
 
 void TVQSize::setHeightInUnits(double value)
 {

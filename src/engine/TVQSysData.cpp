@@ -12,18 +12,17 @@ const ClassInfo &TVQSysData::staticClassInfo()
 {
     static const ClassInfo info = [] {
         const auto p = [](const char *name) { return labelProperty(QString::fromLatin1(name)); };
-        return ClassInfo(
-            QStringLiteral("TVQSysData"), &TVQCustomLabel::staticClassInfo(),
-            createOwned<TVQSysData>,
-            {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("BiDiMode"), p("ParentBiDiMode"),
-             p("Color"),
-             published(QStringLiteral("Data"), PropertyKind::Enumeration, &TVQSysData::data,
-                       &TVQSysData::setData)
-                 .withEnum(sysDataKindEnum()),
-             p("Font"), p("OnPrint"), p("ParentFont"),
-             published(QStringLiteral("Text"), PropertyKind::String, &TVQSysData::text,
-                       &TVQSysData::setText),
-             p("Transparent")});
+        return ClassInfo(QStringLiteral("TVQSysData"), &TVQCustomLabel::staticClassInfo(),
+                         createOwned<TVQSysData>,
+                         {p("Alignment"), p("AlignToBand"), p("AutoSize"), p("BiDiMode"),
+                          p("ParentBiDiMode"), p("Color"),
+                          published(QStringLiteral("Data"), PropertyKind::Enumeration,
+                                    &TVQSysData::data, &TVQSysData::setData)
+                              .withEnum(sysDataKindEnum()),
+                          p("Font"), p("OnPrint"), p("ParentFont"),
+                          published(QStringLiteral("Text"), PropertyKind::String, &TVQSysData::text,
+                                    &TVQSysData::setText),
+                          p("Transparent")});
     }();
     return info;
 }
@@ -47,13 +46,20 @@ void TVQSysData::setText(const QString &value)
 QString TVQSysData::kindName(SysDataKind kind)
 {
     switch (kind) {
-    case SysDataKind::vqsTime: return QStringLiteral("Time");
-    case SysDataKind::vqsDate: return QStringLiteral("Date");
-    case SysDataKind::vqsDateTime: return QStringLiteral("Date/Time");
-    case SysDataKind::vqsPageNumber: return QStringLiteral("Page#");
-    case SysDataKind::vqsReportTitle: return QStringLiteral("Report title");
-    case SysDataKind::vqsDetailCount: return QStringLiteral("Detail count");
-    case SysDataKind::vqsDetailNo: return QStringLiteral("Detail no");
+    case SysDataKind::vqsTime:
+        return QStringLiteral("Time");
+    case SysDataKind::vqsDate:
+        return QStringLiteral("Date");
+    case SysDataKind::vqsDateTime:
+        return QStringLiteral("Date/Time");
+    case SysDataKind::vqsPageNumber:
+        return QStringLiteral("Page#");
+    case SysDataKind::vqsReportTitle:
+        return QStringLiteral("Report title");
+    case SysDataKind::vqsDetailCount:
+        return QStringLiteral("Detail count");
+    case SysDataKind::vqsDetailNo:
+        return QStringLiteral("Detail no");
     }
     return {};
 }
@@ -67,14 +73,20 @@ QString TVQSysData::printText(const PrintContext &context)
 {
     const RunValues &run = context.values();
     switch (m_data) {
-    case SysDataKind::vqsTime: return m_text + shortTimeText(run.startTime.time());
-    case SysDataKind::vqsDate: return m_text + dateText(run.startTime.date());
-    case SysDataKind::vqsDateTime: return m_text + dateTimeText(run.startTime);
-    case SysDataKind::vqsPageNumber: return m_text + QString::number(run.pageNumber);
-    case SysDataKind::vqsReportTitle: return m_text + run.reportTitle;
+    case SysDataKind::vqsTime:
+        return m_text + shortTimeText(run.startTime.time());
+    case SysDataKind::vqsDate:
+        return m_text + dateText(run.startTime.date());
+    case SysDataKind::vqsDateTime:
+        return m_text + dateTimeText(run.startTime);
+    case SysDataKind::vqsPageNumber:
+        return m_text + QString::number(run.pageNumber);
+    case SysDataKind::vqsReportTitle:
+        return m_text + run.reportTitle;
     case SysDataKind::vqsDetailCount:
         return m_text + QString::number(run.detailCount ? run.detailCount() : 1);
-    case SysDataKind::vqsDetailNo: return m_text + QString::number(run.detailNumber);
+    case SysDataKind::vqsDetailNo:
+        return m_text + QString::number(run.detailNumber);
     }
     return m_text;
 }

@@ -19,7 +19,7 @@ const ClassInfo &Brush::staticClassInfo()
         {published(QStringLiteral("Color"), PropertyKind::Color, &Brush::color, &Brush::setColor)
              .withDefault(colors::clWhite),
          published(QStringLiteral("Style"), PropertyKind::Enumeration, &Brush::style,
-                  &Brush::setStyle)
+                   &Brush::setStyle)
              .withEnum(brushStyleEnum())
              .withDefault(int(BrushStyle::bsSolid))});
     return info;
@@ -38,14 +38,22 @@ QBrush Brush::toQtBrush() const
 {
     const QColor c = toQColor(m_color);
     switch (m_style) {
-    case BrushStyle::bsSolid: return QBrush(c, Qt::SolidPattern);
-    case BrushStyle::bsClear: return QBrush(Qt::NoBrush);
-    case BrushStyle::bsHorizontal: return QBrush(c, Qt::HorPattern);
-    case BrushStyle::bsVertical: return QBrush(c, Qt::VerPattern);
-    case BrushStyle::bsFDiagonal: return QBrush(c, Qt::FDiagPattern);
-    case BrushStyle::bsBDiagonal: return QBrush(c, Qt::BDiagPattern);
-    case BrushStyle::bsCross: return QBrush(c, Qt::CrossPattern);
-    case BrushStyle::bsDiagCross: return QBrush(c, Qt::DiagCrossPattern);
+    case BrushStyle::bsSolid:
+        return QBrush(c, Qt::SolidPattern);
+    case BrushStyle::bsClear:
+        return QBrush(Qt::NoBrush);
+    case BrushStyle::bsHorizontal:
+        return QBrush(c, Qt::HorPattern);
+    case BrushStyle::bsVertical:
+        return QBrush(c, Qt::VerPattern);
+    case BrushStyle::bsFDiagonal:
+        return QBrush(c, Qt::FDiagPattern);
+    case BrushStyle::bsBDiagonal:
+        return QBrush(c, Qt::BDiagPattern);
+    case BrushStyle::bsCross:
+        return QBrush(c, Qt::CrossPattern);
+    case BrushStyle::bsDiagCross:
+        return QBrush(c, Qt::DiagCrossPattern);
     }
     return QBrush(c);
 }

@@ -15,23 +15,31 @@ struct Named
 };
 
 constexpr std::array<Named, 16> plainColors{{
-    {colors::clBlack, "clBlack"},   {colors::clMaroon, "clMaroon"},
-    {colors::clGreen, "clGreen"},   {colors::clOlive, "clOlive"},
-    {colors::clNavy, "clNavy"},     {colors::clPurple, "clPurple"},
-    {colors::clTeal, "clTeal"},     {colors::clGray, "clGray"},
-    {colors::clSilver, "clSilver"}, {colors::clRed, "clRed"},
-    {colors::clLime, "clLime"},     {colors::clYellow, "clYellow"},
-    {colors::clBlue, "clBlue"},     {colors::clFuchsia, "clFuchsia"},
-    {colors::clAqua, "clAqua"},     {colors::clWhite, "clWhite"},
+    {colors::clBlack, "clBlack"},
+    {colors::clMaroon, "clMaroon"},
+    {colors::clGreen, "clGreen"},
+    {colors::clOlive, "clOlive"},
+    {colors::clNavy, "clNavy"},
+    {colors::clPurple, "clPurple"},
+    {colors::clTeal, "clTeal"},
+    {colors::clGray, "clGray"},
+    {colors::clSilver, "clSilver"},
+    {colors::clRed, "clRed"},
+    {colors::clLime, "clLime"},
+    {colors::clYellow, "clYellow"},
+    {colors::clBlue, "clBlue"},
+    {colors::clFuchsia, "clFuchsia"},
+    {colors::clAqua, "clAqua"},
+    {colors::clWhite, "clWhite"},
 }};
 
 constexpr std::array<const char *, 25> systemColorNames{
-    "clScrollBar",     "clBackground",      "clActiveCaption",       "clInactiveCaption",
-    "clMenu",          "clWindow",          "clWindowFrame",         "clMenuText",
-    "clWindowText",    "clCaptionText",     "clActiveBorder",        "clInactiveBorder",
-    "clAppWorkSpace",  "clHighlight",       "clHighlightText",       "clBtnFace",
-    "clBtnShadow",     "clGrayText",        "clBtnText",             "clInactiveCaptionText",
-    "clBtnHighlight",  "cl3DDkShadow",      "cl3DLight",             "clInfoText",
+    "clScrollBar",    "clBackground",  "clActiveCaption", "clInactiveCaption",
+    "clMenu",         "clWindow",      "clWindowFrame",   "clMenuText",
+    "clWindowText",   "clCaptionText", "clActiveBorder",  "clInactiveBorder",
+    "clAppWorkSpace", "clHighlight",   "clHighlightText", "clBtnFace",
+    "clBtnShadow",    "clGrayText",    "clBtnText",       "clInactiveCaptionText",
+    "clBtnHighlight", "cl3DDkShadow",  "cl3DLight",       "clInfoText",
     "clInfoBk",
 };
 
@@ -49,21 +57,33 @@ constexpr std::array<int, 25> systemColorRgb{
 };
 
 constexpr std::array<Named, 18> charsets{{
-    {0, "ANSI_CHARSET"},         {1, "DEFAULT_CHARSET"},     {2, "SYMBOL_CHARSET"},
-    {77, "MAC_CHARSET"},         {128, "SHIFTJIS_CHARSET"},  {129, "HANGEUL_CHARSET"},
-    {130, "JOHAB_CHARSET"},      {134, "GB2312_CHARSET"},    {136, "CHINESEBIG5_CHARSET"},
-    {161, "GREEK_CHARSET"},      {162, "TURKISH_CHARSET"},   {177, "HEBREW_CHARSET"},
-    {178, "ARABIC_CHARSET"},     {186, "BALTIC_CHARSET"},    {204, "RUSSIAN_CHARSET"},
-    {222, "THAI_CHARSET"},       {238, "EASTEUROPE_CHARSET"}, {255, "OEM_CHARSET"},
+    {0, "ANSI_CHARSET"},
+    {1, "DEFAULT_CHARSET"},
+    {2, "SYMBOL_CHARSET"},
+    {77, "MAC_CHARSET"},
+    {128, "SHIFTJIS_CHARSET"},
+    {129, "HANGEUL_CHARSET"},
+    {130, "JOHAB_CHARSET"},
+    {134, "GB2312_CHARSET"},
+    {136, "CHINESEBIG5_CHARSET"},
+    {161, "GREEK_CHARSET"},
+    {162, "TURKISH_CHARSET"},
+    {177, "HEBREW_CHARSET"},
+    {178, "ARABIC_CHARSET"},
+    {186, "BALTIC_CHARSET"},
+    {204, "RUSSIAN_CHARSET"},
+    {222, "THAI_CHARSET"},
+    {238, "EASTEUROPE_CHARSET"},
+    {255, "OEM_CHARSET"},
 }};
 
 constexpr std::array<Named, 23> cursors{{
-    {0, "crDefault"},     {-1, "crNone"},        {-2, "crArrow"},      {-3, "crCross"},
-    {-4, "crIBeam"},      {-6, "crSizeNESW"},    {-7, "crSizeNS"},     {-8, "crSizeNWSE"},
-    {-9, "crSizeWE"},     {-10, "crUpArrow"},    {-11, "crHourGlass"}, {-12, "crDrag"},
-    {-13, "crNoDrop"},    {-14, "crHSplit"},     {-15, "crVSplit"},    {-16, "crMultiDrag"},
-    {-17, "crSQLWait"},   {-18, "crNo"},         {-19, "crAppStart"},  {-20, "crHelp"},
-    {-21, "crHandPoint"}, {-22, "crSizeAll"},    {-5, "crSize"},
+    {0, "crDefault"},     {-1, "crNone"},     {-2, "crArrow"},      {-3, "crCross"},
+    {-4, "crIBeam"},      {-6, "crSizeNESW"}, {-7, "crSizeNS"},     {-8, "crSizeNWSE"},
+    {-9, "crSizeWE"},     {-10, "crUpArrow"}, {-11, "crHourGlass"}, {-12, "crDrag"},
+    {-13, "crNoDrop"},    {-14, "crHSplit"},  {-15, "crVSplit"},    {-16, "crMultiDrag"},
+    {-17, "crSQLWait"},   {-18, "crNo"},      {-19, "crAppStart"},  {-20, "crHelp"},
+    {-21, "crHandPoint"}, {-22, "crSizeAll"}, {-5, "crSize"},
 }};
 
 template <std::size_t N>
@@ -145,11 +165,29 @@ ColorValue fromQColor(const QColor &color)
     return colors::rgb(color.red(), color.green(), color.blue());
 }
 
-std::optional<QString> charsetToIdent(int value) { return lookupIdent(charsets, value); }
-std::optional<int> identToCharset(const QString &ident) { return lookupValue(charsets, ident); }
-QStringList charsetIdentifiers() { return identifiersOf(charsets); }
-std::optional<QString> cursorToIdent(int value) { return lookupIdent(cursors, value); }
-std::optional<int> identToCursor(const QString &ident) { return lookupValue(cursors, ident); }
-QStringList cursorIdentifiers() { return identifiersOf(cursors); }
+std::optional<QString> charsetToIdent(int value)
+{
+    return lookupIdent(charsets, value);
+}
+std::optional<int> identToCharset(const QString &ident)
+{
+    return lookupValue(charsets, ident);
+}
+QStringList charsetIdentifiers()
+{
+    return identifiersOf(charsets);
+}
+std::optional<QString> cursorToIdent(int value)
+{
+    return lookupIdent(cursors, value);
+}
+std::optional<int> identToCursor(const QString &ident)
+{
+    return lookupValue(cursors, ident);
+}
+QStringList cursorIdentifiers()
+{
+    return identifiersOf(cursors);
+}
 
 } // namespace vq

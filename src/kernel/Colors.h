@@ -12,8 +12,14 @@ namespace vq {
 using ColorValue = int;
 
 namespace colors {
-constexpr ColorValue rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-constexpr ColorValue system(int index) { return int(0x80000000u | unsigned(index)); }
+constexpr ColorValue rgb(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
+constexpr ColorValue system(int index)
+{
+    return int(0x80000000u | unsigned(index));
+}
 
 constexpr ColorValue clBlack = rgb(0, 0, 0);
 constexpr ColorValue clMaroon = rgb(128, 0, 0);

@@ -29,7 +29,7 @@ const ClassInfo &Component::staticClassInfo()
 {
     static const ClassInfo info(QStringLiteral("TComponent"), nullptr, {},
                                 {published(QStringLiteral("Tag"), PropertyKind::Integer,
-                                          &Component::tag, &Component::setTag)
+                                           &Component::tag, &Component::setTag)
                                      .withDefault(0)});
     return info;
 }
@@ -57,8 +57,7 @@ void Component::setName(const QString &name)
     if (m_owner && !name.isEmpty()) {
         Component *other = m_owner->findComponent(name);
         if (other && other != this)
-            throw VortiqError(
-                QStringLiteral("Um componente nomeado %1 já existe").arg(name));
+            throw VortiqError(QStringLiteral("Um componente nomeado %1 já existe").arg(name));
     }
     const QString oldName = m_name;
     if (m_owner)

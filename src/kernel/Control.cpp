@@ -21,18 +21,19 @@ const ClassInfo &Control::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TControl"), &Component::staticClassInfo(), {},
-        {published(QStringLiteral("Left"), PropertyKind::Integer, &Control::left, &Control::setLeft),
+        {published(QStringLiteral("Left"), PropertyKind::Integer, &Control::left,
+                   &Control::setLeft),
          published(QStringLiteral("Top"), PropertyKind::Integer, &Control::top, &Control::setTop),
          published(QStringLiteral("Width"), PropertyKind::Integer, &Control::width,
-                  &Control::setWidth),
+                   &Control::setWidth),
          published(QStringLiteral("Height"), PropertyKind::Integer, &Control::height,
-                  &Control::setHeight),
+                   &Control::setHeight),
          published(QStringLiteral("Cursor"), PropertyKind::Cursor, &Control::cursor,
-                  &Control::setCursor)
+                   &Control::setCursor)
              .withDefault(0),
          published(QStringLiteral("Hint"), PropertyKind::String, &Control::hint, &Control::setHint),
          published(QStringLiteral("HelpContext"), PropertyKind::Integer, &Control::helpContext,
-                  &Control::setHelpContext)
+                   &Control::setHelpContext)
              .withDefault(0)});
     return info;
 }

@@ -6,9 +6,9 @@ namespace vq {
 
 const EnumInfo &fontPitchEnum()
 {
-    static const EnumInfo info{QStringLiteral("TFontPitch"),
-                               {QStringLiteral("fpDefault"), QStringLiteral("fpVariable"),
-                                QStringLiteral("fpFixed")}};
+    static const EnumInfo info{
+        QStringLiteral("TFontPitch"),
+        {QStringLiteral("fpDefault"), QStringLiteral("fpVariable"), QStringLiteral("fpFixed")}};
     return info;
 }
 
@@ -26,12 +26,15 @@ const ClassInfo &Font::staticClassInfo()
 {
     static const ClassInfo info(
         QStringLiteral("TFont"), nullptr, {},
-        {published(QStringLiteral("Charset"), PropertyKind::Charset, &Font::charset, &Font::setCharset),
+        {published(QStringLiteral("Charset"), PropertyKind::Charset, &Font::charset,
+                   &Font::setCharset),
          published(QStringLiteral("Color"), PropertyKind::Color, &Font::color, &Font::setColor),
-         published(QStringLiteral("Height"), PropertyKind::Integer, &Font::height, &Font::setHeight),
+         published(QStringLiteral("Height"), PropertyKind::Integer, &Font::height,
+                   &Font::setHeight),
          published(QStringLiteral("Name"), PropertyKind::String, &Font::name, &Font::setName)
              .storedWhenEmpty(),
-         published(QStringLiteral("Pitch"), PropertyKind::Enumeration, &Font::pitch, &Font::setPitch)
+         published(QStringLiteral("Pitch"), PropertyKind::Enumeration, &Font::pitch,
+                   &Font::setPitch)
              .withEnum(fontPitchEnum())
              .withDefault(int(FontPitch::fpDefault)),
          published(QStringLiteral("Style"), PropertyKind::Set, &Font::style, &Font::setStyle)
@@ -49,9 +52,10 @@ void Font::assign(const Font &other)
     m_charset = other.m_charset;
     m_color = other.m_color;
     // Keep the character size in points when the resolutions differ.
-    m_height = other.m_pixelsPerInch == m_pixelsPerInch
-                   ? other.m_height
-                   : int(std::lround(double(other.m_height) * m_pixelsPerInch / other.m_pixelsPerInch));
+    m_height =
+        other.m_pixelsPerInch == m_pixelsPerInch
+            ? other.m_height
+            : int(std::lround(double(other.m_height) * m_pixelsPerInch / other.m_pixelsPerInch));
     m_name = other.m_name;
     m_pitch = other.m_pitch;
     m_style = other.m_style;
@@ -64,12 +68,30 @@ bool Font::operator==(const Font &o) const
            && m_name == o.m_name && m_pitch == o.m_pitch && m_style == o.m_style;
 }
 
-void Font::setCharset(int value) { assignValue(m_charset, value); }
-void Font::setColor(ColorValue value) { assignValue(m_color, value); }
-void Font::setHeight(int value) { assignValue(m_height, value); }
-void Font::setName(const QString &value) { assignValue(m_name, value); }
-void Font::setPitch(FontPitch value) { assignValue(m_pitch, value); }
-void Font::setStyle(int value) { assignValue(m_style, value); }
+void Font::setCharset(int value)
+{
+    assignValue(m_charset, value);
+}
+void Font::setColor(ColorValue value)
+{
+    assignValue(m_color, value);
+}
+void Font::setHeight(int value)
+{
+    assignValue(m_height, value);
+}
+void Font::setName(const QString &value)
+{
+    assignValue(m_name, value);
+}
+void Font::setPitch(FontPitch value)
+{
+    assignValue(m_pitch, value);
+}
+void Font::setStyle(int value)
+{
+    assignValue(m_style, value);
+}
 
 int Font::size() const
 {
@@ -86,7 +108,8 @@ QFont Font::toQFont(int devicePixelsPerInch) const
     QFont f(m_name);
     const int pixels = m_height < 0 ? -m_height : m_height;
     // Height in font pixels -> device pixels through the two resolutions.
-    f.setPixelSize(std::max(1, int(std::lround(double(pixels) * devicePixelsPerInch / m_pixelsPerInch))));
+    f.setPixelSize(
+        std::max(1, int(std::lround(double(pixels) * devicePixelsPerInch / m_pixelsPerInch))));
     f.setBold(m_style & fsBold);
     f.setItalic(m_style & fsItalic);
     f.setUnderline(m_style & fsUnderline);

@@ -28,13 +28,19 @@ const EnumInfo &penModeEnum()
 Qt::PenStyle toQtPenStyle(PenStyle style)
 {
     switch (style) {
-    case PenStyle::psDash: return Qt::DashLine;
-    case PenStyle::psDot: return Qt::DotLine;
-    case PenStyle::psDashDot: return Qt::DashDotLine;
-    case PenStyle::psDashDotDot: return Qt::DashDotDotLine;
-    case PenStyle::psClear: return Qt::NoPen;
+    case PenStyle::psDash:
+        return Qt::DashLine;
+    case PenStyle::psDot:
+        return Qt::DotLine;
+    case PenStyle::psDashDot:
+        return Qt::DashDotLine;
+    case PenStyle::psDashDotDot:
+        return Qt::DashDotDotLine;
+    case PenStyle::psClear:
+        return Qt::NoPen;
     case PenStyle::psSolid:
-    case PenStyle::psInsideFrame: break;
+    case PenStyle::psInsideFrame:
+        break;
     }
     return Qt::SolidLine;
 }

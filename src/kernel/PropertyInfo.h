@@ -110,7 +110,8 @@ T fromVariant(const QVariant &value)
 
 // A property read and written through a class's getter and setter.
 template <class C, class T, class S>
-PropertyInfo published(QString name, PropertyKind kind, T (C::*getter)() const, void (C::*setter)(S))
+PropertyInfo published(QString name, PropertyKind kind, T (C::*getter)() const,
+                       void (C::*setter)(S))
 {
     using Value = std::decay_t<S>;
     PropertyInfo p;
@@ -133,9 +134,10 @@ PropertyInfo publishedObject(QString name, O *(C::*accessor)())
     PropertyInfo p;
     p.name = std::move(name);
     p.kind = PropertyKind::Object;
-    p.object = [accessor](Persistent &o) -> Persistent * { return (static_cast<C &>(o).*accessor)(); };
+    p.object = [accessor](Persistent &o) -> Persistent * {
+        return (static_cast<C &>(o).*accessor)();
+    };
     return p;
 }
 
 } // namespace vq
-

@@ -19,8 +19,8 @@ QStringList FilterGrid::headers()
 
 QStringList FilterGrid::operators()
 {
-    return {QStringLiteral("="), QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("<>"),
-            QStringLiteral(">="), QStringLiteral("<=")};
+    return {QStringLiteral("="),  QStringLiteral(">"),  QStringLiteral("<"),
+            QStringLiteral("<>"), QStringLiteral(">="), QStringLiteral("<=")};
 }
 
 const QString &FilterGrid::cell(int column, int row) const

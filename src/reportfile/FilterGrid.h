@@ -13,11 +13,11 @@ class FilterGrid
 {
 public:
     static constexpr int ColumnCount = 4;
-    static constexpr int RowCount = 9;       // visible rows, header included
+    static constexpr int RowCount = 9;        // visible rows, header included
     static constexpr int StoredRowCount = 10; // with the spare row
     enum Column { Description = 0, FieldName = 1, Operator = 2, Value = 3 };
 
-    static QStringList headers(); // "DESCRIÇÃO", "CAMPOS DE DADOS", "OPERADORES", "VALOR"
+    static QStringList headers();   // "DESCRIÇÃO", "CAMPOS DE DADOS", "OPERADORES", "VALOR"
     static QStringList operators(); // "=", ">", "<", "<>", ">=", "<="
 
     const QString &cell(int column, int row) const;

@@ -21,9 +21,9 @@ struct ReportFileDataSet
     enum Kind : quint8 { NoDataSet = 0, QueryDataSet = 1, TableDataSet = 2 };
 
     quint8 kind = NoDataSet;
-    QString databaseName; // alias name or directory (query and table)
-    QStringList sql;      // query
-    QString tableName;    // table
+    QString databaseName;  // alias name or directory (query and table)
+    QStringList sql;       // query
+    QString tableName;     // table
     FilterGrid filterGrid; // query only; as read, empty cells that were stored hold " "
 
     bool hasDataSet() const { return kind == QueryDataSet || kind == TableDataSet; }

@@ -73,7 +73,10 @@ QByteArrayView readPlain(ByteReader &in)
     return in.readAvailable(in.readInt32());
 }
 
-QString readLString(ByteReader &in) { return decodeText(readPlain(in)); }
+QString readLString(ByteReader &in)
+{
+    return decodeText(readPlain(in));
+}
 
 QStringList readStringListBlob(ByteReader &in)
 {
@@ -97,8 +100,8 @@ bool ReportFileFormat::hasSignature(QByteArrayView bytes)
 
 VortiqError ReportFileFormat::notAReport(const QString &fileName)
 {
-    return VortiqError(QStringLiteral("Arquivo \"%1\" não é um Vortiq")
-                           .arg(QFileInfo(fileName).fileName()));
+    return VortiqError(
+        QStringLiteral("Arquivo \"%1\" não é um Vortiq").arg(QFileInfo(fileName).fileName()));
 }
 
 QByteArray ReportFileFormat::toBytes(const ReportFileContents &contents)

@@ -45,8 +45,8 @@ QString ConfigFile::path() const
     return found.isEmpty() ? QDir(m_programDir).filePath(kFileName) : found;
 }
 
-ConfigFile::ProtectionSettings
-ConfigFile::readProtectionSettings(const ProtectionSettings &defaults) const
+ConfigFile::ProtectionSettings ConfigFile::readProtectionSettings(
+    const ProtectionSettings &defaults) const
 {
     IniFile ini(path());
     ini.load();
@@ -61,8 +61,7 @@ ConfigFile::readProtectionSettings(const ProtectionSettings &defaults) const
 void ConfigFile::writeProtectionSettings(const ProtectionSettings &settings) const
 {
     if (!canStore(settings.adminPassword) || !canStore(settings.protectionActive))
-        throw VortiqError(
-            QStringLiteral("A senha contém caracteres que não podem ser gravados!."));
+        throw VortiqError(QStringLiteral("A senha contém caracteres que não podem ser gravados!."));
     IniFile ini(path());
     ini.load();
     ini.writeString(kSection, kPasswordKey, scrambleText(settings.adminPassword));

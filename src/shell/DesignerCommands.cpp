@@ -1,7 +1,7 @@
 #include "shell/DesignerCommands.h"
 
-#include "data/TdlgReportProps.h"
 #include "data/TdlgData.h"
+#include "data/TdlgReportProps.h"
 #include "dbe/DataSet.h"
 #include "designer/DesignTypes.h"
 #include "designer/TDesigner.h"
@@ -34,9 +34,9 @@ struct AlignKinds
 AlignKinds alignKinds(int tag)
 {
     static constexpr AlignKinds kinds[] = {
-        {daNearEdges, daNone},      {daFarEdges, daNone},       {daNone, daNearEdges},
-        {daNone, daFarEdges},       {daSpaceEqually, daNone},   {daNone, daSpaceEqually},
-        {daCentres, daNone},        {daNone, daCentres},        {daCentreInParent, daNone},
+        {daNearEdges, daNone},      {daFarEdges, daNone},     {daNone, daNearEdges},
+        {daNone, daFarEdges},       {daSpaceEqually, daNone}, {daNone, daSpaceEqually},
+        {daCentres, daNone},        {daNone, daCentres},      {daCentreInParent, daNone},
         {daNone, daCentreInParent},
     };
     if (tag < 0 || tag >= int(std::size(kinds)))
@@ -169,8 +169,7 @@ TSqlBuilderDialog &DesignerCommands::sqlBuilder()
         m_sqlBuilder->setSqbEngine(m_sqlEngine.get());
         // The database is the document's: the builder may not switch to another one.
         m_sqlEngine->setShowSystemTables(true);
-        m_sqlBuilder->setShowButtons(TSqlBuilderDialog::bOpenDialog
-                                     | TSqlBuilderDialog::bSaveDialog
+        m_sqlBuilder->setShowButtons(TSqlBuilderDialog::bOpenDialog | TSqlBuilderDialog::bSaveDialog
                                      | TSqlBuilderDialog::bRunQuery
                                      | TSqlBuilderDialog::bSaveResultsDialog);
     }

@@ -3,14 +3,14 @@
 #include "charts/TEditChart.h"
 #include "data/TOpenDatabaseDlg.h"
 #include "dbe/Query.h"
+#include "designer/DesignTypes.h"
+#include "designer/TDesigner.h"
 #include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
 #include "engine/ChartSeriesFill.h"
 #include "engine/TNotifyReport.h"
 #include "kernel/ClassRegistry.h"
 #include "kernel/VortiqError.h"
-#include "designer/TDesigner.h"
-#include "designer/DesignTypes.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmProps.h"
 #include "widgets/Dialogs.h"
@@ -62,11 +62,10 @@ DocumentCommands::DocumentCommands(TfrmMain &frame) : QObject(&frame), m_frame(f
         if (TfrmDoc *doc = activeDocument())
             doc->designer()->selectAll();
     });
-    connect(frame.documentArea(), &QMdiArea::subWindowActivated, this,
-            [](QMdiSubWindow *window) {
-                if (auto *doc = window ? qobject_cast<TfrmDoc *>(window->widget()) : nullptr)
-                    doc->formActivate();
-            });
+    connect(frame.documentArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *window) {
+        if (auto *doc = window ? qobject_cast<TfrmDoc *>(window->widget()) : nullptr)
+            doc->formActivate();
+    });
 }
 
 TfrmDoc *DocumentCommands::activeDocument() const

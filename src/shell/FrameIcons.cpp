@@ -97,16 +97,56 @@ void alignment(QPainter &p, int tag)
     QRectF a, b;
     QLineF guide;
     switch (tag) {
-    case 0: a = {5, 4, 10, 5}; b = {5, 14, 15, 5}; guide = {4, 2, 4, 22}; break;
-    case 1: a = {9, 4, 10, 5}; b = {4, 14, 15, 5}; guide = {20, 2, 20, 22}; break;
-    case 2: a = {4, 5, 5, 10}; b = {14, 5, 5, 15}; guide = {2, 4, 22, 4}; break;
-    case 3: a = {4, 9, 5, 10}; b = {14, 4, 5, 15}; guide = {2, 20, 22, 20}; break;
-    case 4: a = {2, 8, 5, 8}; b = {17, 8, 5, 8}; guide = {9.5, 12, 14.5, 12}; break;
-    case 5: a = {8, 2, 8, 5}; b = {8, 17, 8, 5}; guide = {12, 9.5, 12, 14.5}; break;
-    case 6: a = {7, 4, 10, 5}; b = {4, 14, 16, 5}; guide = {12, 2, 12, 22}; break;
-    case 7: a = {4, 7, 5, 10}; b = {14, 4, 5, 16}; guide = {2, 12, 22, 12}; break;
-    case 8: a = {7, 9, 10, 6}; b = {2, 2, 20, 20}; guide = {12, 4, 12, 20}; break;
-    default: a = {9, 7, 6, 10}; b = {2, 2, 20, 20}; guide = {4, 12, 20, 12}; break;
+    case 0:
+        a = {5, 4, 10, 5};
+        b = {5, 14, 15, 5};
+        guide = {4, 2, 4, 22};
+        break;
+    case 1:
+        a = {9, 4, 10, 5};
+        b = {4, 14, 15, 5};
+        guide = {20, 2, 20, 22};
+        break;
+    case 2:
+        a = {4, 5, 5, 10};
+        b = {14, 5, 5, 15};
+        guide = {2, 4, 22, 4};
+        break;
+    case 3:
+        a = {4, 9, 5, 10};
+        b = {14, 4, 5, 15};
+        guide = {2, 20, 22, 20};
+        break;
+    case 4:
+        a = {2, 8, 5, 8};
+        b = {17, 8, 5, 8};
+        guide = {9.5, 12, 14.5, 12};
+        break;
+    case 5:
+        a = {8, 2, 8, 5};
+        b = {8, 17, 8, 5};
+        guide = {12, 9.5, 12, 14.5};
+        break;
+    case 6:
+        a = {7, 4, 10, 5};
+        b = {4, 14, 16, 5};
+        guide = {12, 2, 12, 22};
+        break;
+    case 7:
+        a = {4, 7, 5, 10};
+        b = {14, 4, 5, 16};
+        guide = {2, 12, 22, 12};
+        break;
+    case 8:
+        a = {7, 9, 10, 6};
+        b = {2, 2, 20, 20};
+        guide = {12, 4, 12, 20};
+        break;
+    default:
+        a = {9, 7, 6, 10};
+        b = {2, 2, 20, 20};
+        guide = {4, 12, 20, 12};
+        break;
     }
     if (tag >= 8) {
         p.drawRect(b);
@@ -234,10 +274,10 @@ QIcon FrameIcons::commandIcon(const QString &name)
             p.drawLine(QPointF(14, 2), QPointF(14, 22));
         });
     static const QStringList alignNames = {
-        QStringLiteral("actALLeft"),    QStringLiteral("actALRight"),
-        QStringLiteral("actALTop"),     QStringLiteral("actALBottom"),
-        QStringLiteral("actALHSpace"),  QStringLiteral("actALVSpace"),
-        QStringLiteral("actALHCenter"), QStringLiteral("actALVCenter"),
+        QStringLiteral("actALLeft"),          QStringLiteral("actALRight"),
+        QStringLiteral("actALTop"),           QStringLiteral("actALBottom"),
+        QStringLiteral("actALHSpace"),        QStringLiteral("actALVSpace"),
+        QStringLiteral("actALHCenter"),       QStringLiteral("actALVCenter"),
         QStringLiteral("actALHCenterWindow"), QStringLiteral("actALVCenterWindow")};
     if (const qsizetype tag = alignNames.indexOf(name); tag >= 0)
         return drawn(24, [tag](QPainter &p) { alignment(p, int(tag)); });
@@ -250,8 +290,8 @@ QIcon FrameIcons::paletteGlyph(const QString &className)
     if (className.isEmpty())
         return drawn(24, [](QPainter &p) {
             p.setBrush(Qt::white);
-            p.drawPolygon(QPolygonF(
-                {{6, 3}, {6, 19}, {10, 15}, {13, 21}, {15.5, 20}, {12.5, 14}, {18, 14}}));
+            p.drawPolygon(
+                QPolygonF({{6, 3}, {6, 19}, {10, 15}, {13, 21}, {15.5, 20}, {12.5, 14}, {18, 14}}));
         });
     if (is("TVQBand"))
         return drawn(24, [](QPainter &p) {

@@ -11,8 +11,7 @@ class PlaceholderDialog : public QDialog
     Q_OBJECT
 
 public:
-    PlaceholderDialog(const QString &className, const QString &caption,
-                      QWidget *parent = nullptr);
+    PlaceholderDialog(const QString &className, const QString &caption, QWidget *parent = nullptr);
 
     const QString &className() const { return m_className; }
     // Returns true when the dialog was confirmed; always false here.

@@ -36,9 +36,8 @@ bool ensureDemoAlias(dbe::AliasTable &aliases, const QString &programDir)
     return true;
 }
 
-StartupOutcome runStartupSequence(RunState &state, const QString &programDir,
-                                  Messages &messages, dbe::AliasTable &aliases,
-                                  const std::function<void()> &showSplash)
+StartupOutcome runStartupSequence(RunState &state, const QString &programDir, Messages &messages,
+                                  dbe::AliasTable &aliases, const std::function<void()> &showSplash)
 {
     state.lastWasNew = false;
     state.programDir = programDir;
@@ -48,8 +47,8 @@ StartupOutcome runStartupSequence(RunState &state, const QString &programDir,
     }
     runGuarded(messages, [&] {
         const ConfigFile::ProtectionSettings settings =
-            ConfigFile(programDir).readProtectionSettings(
-                {state.adminPassword, state.protectionActive});
+            ConfigFile(programDir)
+                .readProtectionSettings({state.adminPassword, state.protectionActive});
         state.adminPassword = settings.adminPassword;
         state.protectionActive = settings.protectionActive;
         if (showSplash)

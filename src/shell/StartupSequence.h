@@ -32,8 +32,8 @@ bool ensureDemoAlias(dbe::AliasTable &aliases, const QString &programDir);
 // file, reads the protection settings, shows the splash (showSplash returns when it closed) and
 // ensures the demonstration alias. An error on the way goes to the standard error box and skips
 // the remaining steps; start-up then still continues.
-StartupOutcome runStartupSequence(RunState &state, const QString &programDir,
-                                  Messages &messages, dbe::AliasTable &aliases,
+StartupOutcome runStartupSequence(RunState &state, const QString &programDir, Messages &messages,
+                                  dbe::AliasTable &aliases,
                                   const std::function<void()> &showSplash);
 
 } // namespace vq

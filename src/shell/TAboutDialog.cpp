@@ -124,8 +124,8 @@ TAboutDialog::TAboutDialog(const MemoryStatus *status, UrlOpener opener, QWidget
     // Points, not pixels: the sign's place is measured in this font on other resolutions.
     QFont notice(QStringLiteral("Arial"));
     notice.setPointSize(8);
-    m_copyright = label(this, tr("CopyRight     2026 Vortiq Sistemas"), 12, 224, notice,
-                        Qt::darkGray);
+    m_copyright =
+        label(this, tr("CopyRight     2026 Vortiq Sistemas"), 12, 224, notice, Qt::darkGray);
     m_copyright->setObjectName(QStringLiteral("lblCopyright"));
     m_copyrightSign = label(this, QStringLiteral("©"), 62, 224, notice, Qt::darkGray);
     m_copyrightSign->setObjectName(QStringLiteral("lblSymbol"));
@@ -138,8 +138,8 @@ TAboutDialog::TAboutDialog(const MemoryStatus *status, UrlOpener opener, QWidget
                       211, 249, font());
     m_physMem->setObjectName(QStringLiteral("PhysMem"));
     m_physMem->setAccessibleName(tr("Memória Física Disponível:"));
-    m_freeRes = label(this, status ? memoryLoadText(status->loadPercent) : QString(), 212, 271,
-                      font());
+    m_freeRes =
+        label(this, status ? memoryLoadText(status->loadPercent) : QString(), 212, 271, font());
     m_freeRes->setObjectName(QStringLiteral("FreeRes"));
     m_freeRes->setAccessibleName(tr("Memória em uso:"));
 

@@ -44,7 +44,8 @@ TAutoriza::TAutoriza(RunState &state, Messages &messages, QWidget *parent)
 
     auto *adminLabel = new QLabel(tr("SENHA ADMINISTRADOR:"));
     auto *newLabel = new QLabel(tr("NOVA SENHA:"));
-    for (auto [label, field] : {std::pair{adminLabel, m_admin}, std::pair{newLabel, m_newPassword}}) {
+    for (auto [label, field] :
+         {std::pair{adminLabel, m_admin}, std::pair{newLabel, m_newPassword}}) {
         field->setEchoMode(QLineEdit::Password);
         label->setBuddy(field);
         field->setAccessibleName(label->text().chopped(1));
@@ -95,8 +96,8 @@ void TAutoriza::activate()
 
 void TAutoriza::pressOk()
 {
-    const bool creating = isFactoryPassword(m_state.adminPassword)
-                          && !m_newPassword->text().isEmpty();
+    const bool creating =
+        isFactoryPassword(m_state.adminPassword) && !m_newPassword->text().isEmpty();
     if (creating ? acceptCreation() : acceptVerification())
         store();
     done(QDialog::Accepted);

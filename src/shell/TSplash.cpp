@@ -67,8 +67,7 @@ void TSplash::paintEvent(QPaintEvent *)
     title.setBold(true);
     p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRect(24, 70, 220, 60), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("VORTIQ"));
+    p.drawText(QRect(24, 70, 220, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VORTIQ"));
     QFont sub(QStringLiteral("Arial"));
     sub.setPixelSize(20);
     p.setFont(sub);

@@ -8,13 +8,13 @@
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 
+#include "charts/TEditChart.h"
+#include "data/TdlgReportProps.h"
+#include "document/DocumentView.h"
+#include "engine/TVQChart.h"
 #include "shell/CommandSpec.h"
 #include "shell/ComponentPalette.h"
-#include "charts/TEditChart.h"
-#include "engine/TVQChart.h"
-#include "document/DocumentView.h"
 #include "shell/FrameIcons.h"
-#include "data/TdlgReportProps.h"
 #include "shell/HelpCommand.h"
 #include "shell/MemoryStatus.h"
 #include "shell/PlaceholderDialog.h"
@@ -136,9 +136,8 @@ void TfrmMain::createLongLivedWindows()
         [this](const QString &database) { return m_designerCommands->runSqlBuilder(database); });
     // The about box describes the machine as it was when the program started.
     const std::optional<MemoryStatus> memory = readMemoryStatus();
-    m_windows.aboutDialog = new TAboutDialog(memory ? &*memory : nullptr,
-                                             [this](const QUrl &url) { return m_openUrl(url); },
-                                             this);
+    m_windows.aboutDialog = new TAboutDialog(
+        memory ? &*memory : nullptr, [this](const QUrl &url) { return m_openUrl(url); }, this);
     m_windows.editChart = new TEditChart(m_messages, this);
     m_editors.editChart = [editor = m_windows.editChart](TVQChart &chart) {
         return chart.chart() && editor->editChart(*chart.chart());
@@ -313,8 +312,8 @@ void TfrmMain::createMenus()
           u"actUnlockAll"_s});
     fill(bar->addMenu(u"&Visualizar"_s), {u"actPropsView"_s, u"actZoom100"_s});
     fill(bar->addMenu(u"&Ferramentas"_s),
-         {u"actPreview"_s, u"actPrint"_s, u"-"_s, u"actChangeData"_s, u"actRepProps"_s,
-          u"acSQL"_s, u"ProtegerRelatorio1"_s});
+         {u"actPreview"_s, u"actPrint"_s, u"-"_s, u"actChangeData"_s, u"actRepProps"_s, u"acSQL"_s,
+          u"ProtegerRelatorio1"_s});
     fill(bar->addMenu(u"&Window"_s),
          {u"WindowCascade1"_s, u"WindowTileHorizontal1"_s, u"WindowTileVertical1"_s,
           u"WindowArrange1"_s, u"WindowMinimizeAll1"_s});
@@ -322,10 +321,10 @@ void TfrmMain::createMenus()
 
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(u"PopupMenu1"_s);
-    fill(m_contextMenu, {u"actEnabled"_s, u"-"_s, u"actCut"_s, u"actCopy"_s, u"actPaste"_s,
-                         u"actDelete"_s, u"-"_s, u"Align"_s, u"actAlignToGrid"_s,
-                         u"actBringToFront"_s, u"actSendToBack"_s, u"-"_s, u"actLock"_s,
-                         u"actUnlock"_s});
+    fill(m_contextMenu,
+         {u"actEnabled"_s, u"-"_s, u"actCut"_s, u"actCopy"_s, u"actPaste"_s, u"actDelete"_s, u"-"_s,
+          u"Align"_s, u"actAlignToGrid"_s, u"actBringToFront"_s, u"actSendToBack"_s, u"-"_s,
+          u"actLock"_s, u"actUnlock"_s});
 }
 
 void TfrmMain::createToolBars()
@@ -335,11 +334,27 @@ void TfrmMain::createToolBars()
     first->setObjectName(u"ToolBar1"_s);
     first->setMovable(false);
     first->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const QString &name :
-         {u"actNew"_s, u"actOpen"_s, u"actSaveSaveAll"_s, u"-"_s, u"actPreview"_s,
-          u"actPrint"_s, u"-"_s, u"actCut"_s, u"actCopy"_s, u"actPaste"_s, u"-"_s,
-          u"actDelete"_s, u"actAlignToGrid"_s, u"actBringToFront"_s, u"actSendToBack"_s, u"-"_s,
-          u"actLock"_s, u"actUnlock"_s, u"-"_s, u"actPropsView"_s, u"-"_s}) {
+    for (const QString &name : {u"actNew"_s,
+                                u"actOpen"_s,
+                                u"actSaveSaveAll"_s,
+                                u"-"_s,
+                                u"actPreview"_s,
+                                u"actPrint"_s,
+                                u"-"_s,
+                                u"actCut"_s,
+                                u"actCopy"_s,
+                                u"actPaste"_s,
+                                u"-"_s,
+                                u"actDelete"_s,
+                                u"actAlignToGrid"_s,
+                                u"actBringToFront"_s,
+                                u"actSendToBack"_s,
+                                u"-"_s,
+                                u"actLock"_s,
+                                u"actUnlock"_s,
+                                u"-"_s,
+                                u"actPropsView"_s,
+                                u"-"_s}) {
         if (name == QLatin1String("-"))
             first->addSeparator();
         else
@@ -421,7 +436,8 @@ void TfrmMain::setDefaultHandlers()
             m_windows.aboutDialog->exec();
     });
     setCommandHandler(u"AjudadoVortiq1"_s, [this] {
-        showHelp(m_state.programDir, m_messages, [this](const QUrl &url) { return m_openUrl(url); });
+        showHelp(m_state.programDir, m_messages,
+                 [this](const QUrl &url) { return m_openUrl(url); });
     });
 }
 

@@ -116,8 +116,8 @@ void TfrmProps::setLinesEditor(TdlgLinesEditor *editor)
 {
     if (!editor)
         return;
-    m_grid->dialogs().editLines = [this, editor](const QString &, const QStringList &lines)
-        -> std::optional<QStringList> {
+    m_grid->dialogs().editLines =
+        [this, editor](const QString &, const QStringList &lines) -> std::optional<QStringList> {
         QStringList edited = lines;
         if (!editor->execute(edited, m_document ? m_document->dataSet() : nullptr))
             return std::nullopt;

@@ -34,8 +34,7 @@ ZoomControl::ZoomControl(TfrmMain &frame, DocumentCommands &documents)
 
 int ZoomControl::percentOfItem(int index)
 {
-    return index >= 0 && index < int(kItemPercents.size()) ? kItemPercents[std::size_t(index)]
-                                                           : 0;
+    return index >= 0 && index < int(kItemPercents.size()) ? kItemPercents[std::size_t(index)] : 0;
 }
 
 int ZoomControl::itemOfPercent(int percent)

@@ -347,10 +347,10 @@ QRect TSQBForm::onScreen(QRect placement) const
         return placement;
     const QRect available = current->availableGeometry();
     placement.setSize(placement.size().boundedTo(available.size()));
-    placement.moveLeft(std::clamp(placement.left(), available.left(),
-                                  available.right() - placement.width() + 1));
-    placement.moveTop(std::clamp(placement.top(), available.top(),
-                                 available.bottom() - placement.height() + 1));
+    placement.moveLeft(
+        std::clamp(placement.left(), available.left(), available.right() - placement.width() + 1));
+    placement.moveTop(
+        std::clamp(placement.top(), available.top(), available.bottom() - placement.height() + 1));
     return placement;
 }
 

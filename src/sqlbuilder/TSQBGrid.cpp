@@ -59,9 +59,12 @@ void TSQBGrid::syncFromModel()
     setHorizontalHeaderLabels(m_empty ? QStringList{QString()} : numbers);
     for (int c = 0; c < columns.size(); ++c) {
         const SqbColumn &col = columns.at(c);
-        const QStringList texts{col.field, col.table,
-                                shownText(col.shown), sortText(col.sort),
-                                functionText(col.function), groupText(col.grouped)};
+        const QStringList texts{col.field,
+                                col.table,
+                                shownText(col.shown),
+                                sortText(col.sort),
+                                functionText(col.function),
+                                groupText(col.grouped)};
         for (int r = 0; r < texts.size(); ++r) {
             auto *item = new QTableWidgetItem(texts.at(r));
             item->setFlags(Qt::ItemIsEnabled);

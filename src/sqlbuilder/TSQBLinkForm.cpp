@@ -46,8 +46,8 @@ TSQBLinkForm::TSQBLinkForm(const SqbLink &link, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(names);
-    layout->addWidget(radioGroup(QStringLiteral("Operador"), SqbLink::operatorTexts(), m_operators,
-                                 this));
+    layout->addWidget(
+        radioGroup(QStringLiteral("Operador"), SqbLink::operatorTexts(), m_operators, this));
     layout->addWidget(radioGroup(QStringLiteral("Tipo"), SqbLink::joinCaptions(), m_joins, this));
     layout->addWidget(buttons);
 

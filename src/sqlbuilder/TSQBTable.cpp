@@ -22,8 +22,8 @@
 
 namespace vq {
 
-TSQBTable::TSQBTable(const QString &tableName, SqbModel &model, Messages &messages,
-                     bool showAlias, QWidget *parent)
+TSQBTable::TSQBTable(const QString &tableName, SqbModel &model, Messages &messages, bool showAlias,
+                     QWidget *parent)
     : QFrame(parent), m_tableName(tableName), m_model(model), m_messages(messages),
       m_showAlias(showAlias)
 {
@@ -124,8 +124,8 @@ void TSQBTable::resizeToFit()
     int width = std::max(110 + checkWidth + 20, titleWidth + 34);
     const int frame = 2 * (lineWidth() + m_list->frameWidth()) + 4;
     for (int row = 0; row < m_list->count(); ++row)
-        width = std::max(width, fm.horizontalAdvance(m_list->item(row)->text()) + checkWidth + 20
-                                    + frame);
+        width = std::max(width,
+                         fm.horizontalAdvance(m_list->item(row)->text()) + checkWidth + 20 + frame);
     const int rowHeight = m_list->count() > 0 ? m_list->sizeHintForRow(0) : 0;
     const int listHeight = rowHeight * m_list->count() + 2 * m_list->frameWidth() + 2;
     m_list->setMinimumHeight(listHeight);
@@ -140,8 +140,7 @@ QPoint TSQBTable::anchor(int item, bool rightSide) const
     if (QListWidgetItem *i = m_list->item(item))
         r = m_list->visualItemRect(i);
     const QRect view = m_list->viewport()->rect();
-    const int y = r.isValid() ? std::clamp(r.center().y(), view.top(), view.bottom())
-                              : view.top();
+    const int y = r.isValid() ? std::clamp(r.center().y(), view.top(), view.bottom()) : view.top();
     const QPoint inBox = m_list->viewport()->mapTo(this, QPoint(0, y));
     const int x = rightSide ? width() : -1;
     return mapToParent(QPoint(x, inBox.y()));
@@ -196,8 +195,8 @@ bool TSQBTable::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
-        m_pressRow = e->button() == Qt::LeftButton ? m_list->indexAt(e->position().toPoint()).row()
-                                                   : -1;
+        m_pressRow =
+            e->button() == Qt::LeftButton ? m_list->indexAt(e->position().toPoint()).row() : -1;
         m_pressPos = e->position().toPoint();
         break;
     }

@@ -73,7 +73,7 @@ private:
     QListWidget *m_list;
     bool m_syncing = false;
     bool m_sized = false;
-    QPoint m_grab;       // where the title was pressed, in box coordinates
+    QPoint m_grab; // where the title was pressed, in box coordinates
     bool m_dragging = false;
     int m_pressRow = -1; // check list row pressed, for starting a field drag
     QPoint m_pressPos;

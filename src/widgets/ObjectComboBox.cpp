@@ -98,7 +98,7 @@ void ObjectComboBox::markSelected()
 {
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setCheckState(m_selected.contains(m_objects.at(i)) ? Qt::Checked
-                                                                           : Qt::Unchecked);
+                                                                            : Qt::Unchecked);
 }
 
 void ObjectComboBox::updateText()

@@ -27,8 +27,7 @@ PropertyCellEditor::PropertyCellEditor(QWidget *input, const QString &dialogName
         layout->addWidget(m_dialogButton);
         if (!m_input)
             setFocusProxy(m_dialogButton);
-        connect(m_dialogButton, &QToolButton::clicked, this,
-                &PropertyCellEditor::dialogRequested);
+        connect(m_dialogButton, &QToolButton::clicked, this, &PropertyCellEditor::dialogRequested);
     }
     setAutoFillBackground(true);
 }

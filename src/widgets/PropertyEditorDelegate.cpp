@@ -1,9 +1,9 @@
 #include "widgets/PropertyEditorDelegate.h"
 
 #include "kernel/Colors.h"
-#include "kernel/IdentifierLists.h"
 #include "kernel/Component.h"
 #include "kernel/Font.h"
+#include "kernel/IdentifierLists.h"
 #include "kernel/Picture.h"
 #include "kernel/StringList.h"
 #include "widgets/PropertyCellEditor.h"
@@ -80,8 +80,7 @@ QWidget *PropertyEditorDelegate::createInput(const PropertyRow &row) const
             return makeList(*names, true);
         return new QLineEdit;
     case PropertyKind::Enumeration:
-        return makeList(row.info.enumInfo ? row.info.enumInfo->identifiers : QStringList(),
-                        false);
+        return makeList(row.info.enumInfo ? row.info.enumInfo->identifiers : QStringList(), false);
     case PropertyKind::Color:
         return makeList(colorIdentifiers(), true);
     case PropertyKind::Charset:

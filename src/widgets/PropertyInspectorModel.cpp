@@ -182,8 +182,8 @@ void PropertyInspectorModel::buildProperties(PropertyRow &parent,
         }
         PropertyRow *into = &parent;
         if (grouped) {
-            const QString category = m_categories.categoryOf(
-                *classes.first(), p.name, propertyTypeName(p, *targets.first()));
+            const QString category = m_categories.categoryOf(*classes.first(), p.name,
+                                                             propertyTypeName(p, *targets.first()));
             PropertyRow *&heading = headings[category];
             if (!heading) {
                 adopt(parent, makeRow(PropertyRow::Kind::Category, category));
@@ -464,9 +464,9 @@ QVariant PropertyInspectorModel::data(const QModelIndex &index, int role) const
         return {};
     const bool heading = row->kind == PropertyRow::Kind::Category;
     const bool valueColumn = index.column() == 1;
-    const bool boolean = row->kind == PropertyRow::Kind::SetMember
-                         || (row->kind == PropertyRow::Kind::Property
-                             && row->info.kind == PropertyKind::Boolean);
+    const bool boolean =
+        row->kind == PropertyRow::Kind::SetMember
+        || (row->kind == PropertyRow::Kind::Property && row->info.kind == PropertyKind::Boolean);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

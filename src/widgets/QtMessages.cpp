@@ -40,8 +40,8 @@ Messages::Answer QtMessages::ask(const QString &text, bool withCancel)
 
 void QtMessages::inform(const QString &text)
 {
-    showBox(m_parent, QMessageBox::Information, QStringLiteral("Informação"), text,
-            QMessageBox::Ok, QMessageBox::Ok);
+    showBox(m_parent, QMessageBox::Information, QStringLiteral("Informação"), text, QMessageBox::Ok,
+            QMessageBox::Ok);
 }
 
 void QtMessages::warn(const QString &text)

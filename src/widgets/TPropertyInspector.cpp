@@ -51,9 +51,9 @@ QByteArray readPictureFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw VortiqError(QCoreApplication::translate("vq::TPropertyInspector",
-                                                      "Não foi possível ler %1!.")
-                              .arg(path));
+        throw VortiqError(
+            QCoreApplication::translate("vq::TPropertyInspector", "Não foi possível ler %1!.")
+                .arg(path));
     return file.readAll();
 }
 
@@ -148,8 +148,8 @@ void TPropertyInspector::afterReset(const QStringList &expanded, const QString &
                 setExpanded(child, expanded.contains(rowKey(*row)));
             }
             if (!current.isEmpty() && rowKey(*row) == current)
-                selectionModel()->setCurrentIndex(child, QItemSelectionModel::ClearAndSelect
-                                                             | QItemSelectionModel::Rows);
+                selectionModel()->setCurrentIndex(
+                    child, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             if (isExpanded(child))
                 walk(child);
         }
@@ -246,8 +246,7 @@ void TPropertyInspector::runDialog(PropertyRow &row)
         } else if (row.info.kind == PropertyKind::String) {
             if (!m_dialogs.editLines)
                 return;
-            const QStringList lines =
-                row.mixed ? QStringList() : row.value.toString().split(u'\n');
+            const QStringList lines = row.mixed ? QStringList() : row.value.toString().split(u'\n');
             if (const auto edited = m_dialogs.editLines(row.path(), lines))
                 m_model.assign(row, edited->join(u'\n'));
         } else if (row.info.kind == PropertyKind::Color) {

@@ -41,8 +41,8 @@ TEST_F(BarcodeCommandTest, WritesThePictureAndPrintsTheWorkingText)
 TEST_F(BarcodeCommandTest, OptionsReachTheBarcode)
 {
     const QString png = file("rotated.png");
-    const CommandRun r = run({"bsUPCA", "03600029145", "--addon", "12345", "--rotation", "90",
-                              "--no-text", "-o", png});
+    const CommandRun r = run(
+        {"bsUPCA", "03600029145", "--addon", "12345", "--rotation", "90", "--no-text", "-o", png});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     QImage image(png);
     // Rotated, the height in millimetres runs across; the run holds the symbol, the add-on
@@ -70,8 +70,7 @@ struct UsageCase
 };
 
 class BarcodeUsageTest : public testing::TestWithParam<UsageCase>
-{
-};
+{};
 
 TEST_P(BarcodeUsageTest, BadUsageExplainsItself)
 {
@@ -91,15 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoArguments", {}, "expected STYLE and TEXT"},
         UsageCase{"NoOutput", {"bsCode39", "ABC"}, "no output file"},
         UsageCase{"UnknownStyle", {"code39", "ABC", "-o", "OUT"}, "unknown style \"code39\""},
-        UsageCase{"BadRotation", {"bsCode39", "ABC", "-o", "OUT", "--rotation", "45"},
+        UsageCase{"BadRotation",
+                  {"bsCode39", "ABC", "-o", "OUT", "--rotation", "45"},
                   "rotation must be 0, 90, 180 or 270"},
-        UsageCase{"BadModule", {"bsCode39", "ABC", "-o", "OUT", "--module", "0"},
-                  "module width must be"},
+        UsageCase{
+            "BadModule", {"bsCode39", "ABC", "-o", "OUT", "--module", "0"}, "module width must be"},
         UsageCase{"MissingValue", {"bsCode39", "ABC", "-o"}, "-o needs a value"},
-        UsageCase{"UnknownOption", {"bsCode39", "ABC", "-o", "OUT", "--fast"},
+        UsageCase{"UnknownOption",
+                  {"bsCode39", "ABC", "-o", "OUT", "--fast"},
                   "unknown option \"--fast\""},
-        UsageCase{"ExtraArgument", {"bsCode39", "ABC", "DEF", "-o", "OUT"},
-                  "expected STYLE and TEXT"}),
+        UsageCase{
+            "ExtraArgument", {"bsCode39", "ABC", "DEF", "-o", "OUT"}, "expected STYLE and TEXT"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BarcodeCommandTest, TextsThatCannotBeDrawnFailWithoutAFile)
@@ -114,8 +115,7 @@ TEST_F(BarcodeCommandTest, TextsThatCannotBeDrawnFailWithoutAFile)
     EXPECT_TRUE(noPattern.err.contains(QStringLiteral("no pattern")));
     EXPECT_FALSE(QFileInfo::exists(png));
 
-    const CommandRun unwritable =
-        run({"bsCode39", "ABC", "-o", file("missing-folder/x.png")});
+    const CommandRun unwritable = run({"bsCode39", "ABC", "-o", file("missing-folder/x.png")});
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("cannot write")));
 

@@ -37,17 +37,16 @@ struct WorkTextCase
 };
 
 class WorkTextTest : public testing::TestWithParam<WorkTextCase>
-{
-};
+{};
 
 TEST_P(WorkTextTest, PrepareCheckAndEncode)
 {
     const WorkTextCase &c = GetParam();
     BarcodeEncoder encoder(c.style);
     QString addOn;
-    EXPECT_EQ(encoder.encode(QString::fromLatin1(c.text), addOn,
-                             c.check ? withCheck : withoutCheck),
-              c.valid);
+    EXPECT_EQ(
+        encoder.encode(QString::fromLatin1(c.text), addOn, c.check ? withCheck : withoutCheck),
+        c.valid);
     EXPECT_EQ(encoder.workText(), QString::fromLatin1(c.workText));
     if (!c.valid)
         EXPECT_TRUE(encoder.symbols().empty());
@@ -91,12 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkTextCase{"CodabarSumDivisible", bsCodabar, true, "A+B", true, "A+B"},
         WorkTextCase{"CodabarUnknown", bsCodabar, true, "12x", false, "A12xB"},
         WorkTextCase{"EAN13Check", bsEAN13, true, "590123412345", true, "5901234123457"},
-        WorkTextCase{"EAN13CorrectsCheck", bsEAN13, true, "5901234123450", true,
-                     "5901234123457"},
+        WorkTextCase{"EAN13CorrectsCheck", bsEAN13, true, "5901234123450", true, "5901234123457"},
         WorkTextCase{"EAN13Filled", bsEAN13, true, "789", true, "7890000000000"},
         WorkTextCase{"EAN13Cut", bsEAN13, false, "59012341234571", true, "5901234123457"},
-        WorkTextCase{"EAN13LetterRefused", bsEAN13, true, "59A1234123457", false,
-                     "59A1234123457"},
+        WorkTextCase{"EAN13LetterRefused", bsEAN13, true, "59A1234123457", false, "59A1234123457"},
         WorkTextCase{"EAN13LetterBecomesZero", bsEAN13, false, "59A1234123457", true,
                      "5901234123457"},
         WorkTextCase{"EAN8Check", bsEAN8, true, "9638507", true, "96385074"},
@@ -165,8 +162,7 @@ TEST(BarcodeEncoder, EanSequencesFollowTheParityRows)
 
     BarcodeEncoder ean8(bsEAN8);
     ASSERT_TRUE(ean8.encode(QStringLiteral("96385074"), addOn, withCheck));
-    EXPECT_EQ(keys(ean8.symbols()).join(u' '),
-              QStringLiteral("SS A9 A6 A3 A8 CC R5 R0 R7 R4 EE"));
+    EXPECT_EQ(keys(ean8.symbols()).join(u' '), QStringLiteral("SS A9 A6 A3 A8 CC R5 R0 R7 R4 EE"));
 
     BarcodeEncoder upcA(bsUPCA);
     ASSERT_TRUE(upcA.encode(QStringLiteral("036000291452"), addOn, withCheck));
@@ -184,8 +180,7 @@ struct UpcECase
 };
 
 class UpcETest : public testing::TestWithParam<UpcECase>
-{
-};
+{};
 
 // The parity row carries the check digit of the UPC-A number (number system 0) that the six
 // digits stand for, so that scanners can expand the symbol.
@@ -203,13 +198,12 @@ TEST_P(UpcETest, ParityFromExpandedCheckDigit)
     EXPECT_EQ(keys(encoder.symbols()).join(u' '), expected + QStringLiteral(" CC"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, UpcETest,
-    testing::Values(UpcECase{"LastDigit1", "425261", 0, 4, "EOEEOO"},
-                    UpcECase{"LastDigit3", "425263", 0, 5, "EOOEEO"},
-                    UpcECase{"LastDigit4LeadingOne", "123454", 0, 3, "EEOOOE"},
-                    UpcECase{"LastDigit9", "234569", 0, 7, "EOEOEO"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, UpcETest,
+                         testing::Values(UpcECase{"LastDigit1", "425261", 0, 4, "EOEEOO"},
+                                         UpcECase{"LastDigit3", "425263", 0, 5, "EOOEEO"},
+                                         UpcECase{"LastDigit4LeadingOne", "123454", 0, 3, "EEOOOE"},
+                                         UpcECase{"LastDigit9", "234569", 0, 7, "EOEOEO"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BarcodeEncoder, ParityRows)
 {
@@ -239,8 +233,7 @@ struct AddOnCase
 };
 
 class AddOnTest : public testing::TestWithParam<AddOnCase>
-{
-};
+{};
 
 TEST_P(AddOnTest, ShortensAndPicksParity)
 {
@@ -261,10 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddOnCase{"TwoDigitsMod4Is3", bsEAN13, "99", "99", "C1 E9 C2 E9"},
         AddOnCase{"ThreeDigitsCutToTwo", bsEAN13, "123", "12", "C1 O1 C2 O2"},
         AddOnCase{"FourDigitsCutToTwo", bsUPCA, "4321", "43", "C1 E4 C2 E3"},
-        AddOnCase{"FiveDigitsCheck1", bsEAN13, "12345", "12345",
-                  "C1 E1 C2 O2 C2 E3 C2 O4 C2 O5"},
-        AddOnCase{"FiveDigitsCheck0", bsEAN13, "00000", "00000",
-                  "C1 E0 C2 E0 C2 O0 C2 O0 C2 O0"},
+        AddOnCase{"FiveDigitsCheck1", bsEAN13, "12345", "12345", "C1 E1 C2 O2 C2 E3 C2 O4 C2 O5"},
+        AddOnCase{"FiveDigitsCheck0", bsEAN13, "00000", "00000", "C1 E0 C2 E0 C2 O0 C2 O0 C2 O0"},
         AddOnCase{"SixDigitsCutToFive", bsEAN13, "523990", "52399",
                   "C1 E5 C2 E2 C2 O3 C2 O9 C2 O9"},
         AddOnCase{"OneDigitNothing", bsEAN13, "7", "7", ""},
@@ -285,8 +276,7 @@ struct ModuleCase
 };
 
 class ModuleCountTest : public testing::TestWithParam<ModuleCase>
-{
-};
+{};
 
 TEST_P(ModuleCountTest, SequenceWidths)
 {
@@ -310,8 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // start 11, 3 pairs, check 11, stop 13
                     ModuleCase{"Code128C", bsCode128C, "123456", "", 11 * 5 + 13, 0},
                     // start 4, 8 digits of 9 modules, stop 5
-                    ModuleCase{"Interleaved", bsCode25Interleaved, "1234567", "", 4 + 72 + 5,
-                               0}),
+                    ModuleCase{"Interleaved", bsCode25Interleaved, "1234567", "", 4 + 72 + 5, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BarcodeEncoder, DigitSumsRefuseNonDigits)

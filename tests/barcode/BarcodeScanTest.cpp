@@ -18,8 +18,7 @@ struct ScanCase
 };
 
 class ScanTest : public testing::TestWithParam<ScanCase>
-{
-};
+{};
 
 TEST_P(ScanTest, ZbarReadsTheEncodedText)
 {

@@ -19,8 +19,7 @@ struct TableShape
 };
 
 class TableShapeTest : public testing::TestWithParam<TableShape>
-{
-};
+{};
 
 TEST_P(TableShapeTest, HasItsEntryCountAndKeyLength)
 {
@@ -116,14 +115,10 @@ TEST(BarcodeTable, GuardsAndAddOnPatterns)
         int value;
         std::vector<int> widths;
     } rows[] = {
-        {&ean, "SS", -1, {1, 1, 1}},
-        {&ean, "CC", -1, {0, 1, 1, 1, 1, 1}},
-        {&ean, "A0", 0, {0, 3, 2, 1, 1}},
-        {&ean, "B0", 0, {0, 1, 1, 2, 3}},
-        {&ean, "R0", 0, {3, 2, 1, 1, 0}},
-        {&upcE, "CC", -1, {0, 1, 1, 1, 1, 1, 1}},
-        {&upcE, "C1", 0, {1, 1, 2}},
-        {&upcE, "C2", 0, {0, 1, 1}},
+        {&ean, "SS", -1, {1, 1, 1}},      {&ean, "CC", -1, {0, 1, 1, 1, 1, 1}},
+        {&ean, "A0", 0, {0, 3, 2, 1, 1}}, {&ean, "B0", 0, {0, 1, 1, 2, 3}},
+        {&ean, "R0", 0, {3, 2, 1, 1, 0}}, {&upcE, "CC", -1, {0, 1, 1, 1, 1, 1, 1}},
+        {&upcE, "C1", 0, {1, 1, 2}},      {&upcE, "C2", 0, {0, 1, 1}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.key);

@@ -1,6 +1,6 @@
+#include "barcode/TVQZuzeBarcode.h"
 #include "QtPrinters.h"
 #include "ZbarScan.h"
-#include "barcode/TVQZuzeBarcode.h"
 #include "dbe/DbeError.h"
 #include "dbe/Field.h"
 #include "dbe/Session.h"
@@ -95,8 +95,8 @@ protected:
     QStringList entries()
     {
         QStringList out;
-        for (const stream::PropertyEntry &entry : stream::ComponentWriter(report).write(*element)
-                                                      .properties)
+        for (const stream::PropertyEntry &entry :
+             stream::ComponentWriter(report).write(*element).properties)
             out << entry.name + QStringLiteral(" = ")
                        + stream::RecordTextWriter::valueText(entry.value);
         return out;
@@ -131,10 +131,9 @@ TEST_F(BarcodeElementTest, ANewElementIsWhiteTenByTenAndWritesThePrintableHead)
     QStringList paths;
     for (const QString &entry : all)
         paths << entry.section(u' ', 0, 0);
-    EXPECT_EQ(paths.mid(0, 10),
-              (QStringList{"Left", "Top", "Width", "Height", "Frame.Color", "Frame.DrawTop",
-                           "Frame.DrawBottom", "Frame.DrawLeft", "Frame.DrawRight",
-                           "Size.Values"}));
+    EXPECT_EQ(paths.mid(0, 10), (QStringList{"Left", "Top", "Width", "Height", "Frame.Color",
+                                             "Frame.DrawTop", "Frame.DrawBottom", "Frame.DrawLeft",
+                                             "Frame.DrawRight", "Size.Values"}));
     EXPECT_TRUE(all.contains("Width = 10"));
     EXPECT_TRUE(all.contains("Height = 10"));
 }
@@ -176,8 +175,7 @@ TEST_F(BarcodeElementTest, RecordHoldsTheBarcodeEntriesInOrderWithDefaultsLeftOu
           "HeightMM = 15.5", "ColorBar = clNavy", "ColorBK = clYellow",
           "Font.Charset = DEFAULT_CHARSET", "Font.Color = clWindowText", fontHeightEntry(9),
           "Font.Name = 'Arial'", "Font.Pitch = fpFixed", "Font.Style = [fsBold]",
-          "BarWidthMM = 0.33", "Options = [boShowText]", "Color = clAqua",
-          "DataField = 'CODIGO'"}},
+          "BarWidthMM = 0.33", "Options = [boShowText]", "Color = clAqua", "DataField = 'CODIGO'"}},
         {"zero lengths, no options, an unnamed colour, colour taken from the parent",
          [](TVQZuzeBarcode &e, Component &) {
              e.setHeightMM(0);
@@ -188,8 +186,7 @@ TEST_F(BarcodeElementTest, RecordHoldsTheBarcodeEntriesInOrderWithDefaultsLeftOu
          },
          {"Alignment = taCenter", "Style = bsCode39", "Rotation = br0", "ColorBar = 197121",
           "ColorBK = clWhite", "Font.Charset = DEFAULT_CHARSET", "Font.Color = clWindowText",
-          fontHeightEntry(9), "Font.Name = 'Times New Roman'", "Font.Style = []",
-          "Options = []"}},
+          fontHeightEntry(9), "Font.Name = 'Times New Roman'", "Font.Style = []", "Options = []"}},
         {"the window colour is the class default",
          [](TVQZuzeBarcode &e, Component &) { e.setColor(colors::clWindow); },
          {"Alignment = taCenter", "Style = bsCode39", "Rotation = br0", "HeightMM = 20.0",
@@ -309,8 +306,7 @@ TEST_F(BarcodeElementTest, SettingsRemeasureAndRepaintButTheDataBindingDoesNot)
     element->setHeightMM(40);
     EXPECT_EQ(repaints, 3);
     EXPECT_EQ(element->pictureSize().height(),
-              qRound(40 * TZuzeBarcode::pixelsPerMM(
-                              TZuzeBarcode::screenPixelsPerInch().height())));
+              qRound(40 * TZuzeBarcode::pixelsPerMM(TZuzeBarcode::screenPixelsPerInch().height())));
 }
 
 TEST_F(BarcodeElementTest, ValuesOutsideTheirRangeAreRefusedAndChangeNothing)
@@ -463,10 +459,10 @@ TEST_F(BarcodeDataTest, InvalidTextShowsOnlyTheFrameOnScreenAndNothingOnPaper)
     const QRect frame(20, 20, 299, 109);
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x) {
-            const bool edge = frame.contains(x, y) && (x == frame.left() || x == frame.right()
-                                                       || y == frame.top()
-                                                       || y == frame.bottom());
-            const QRgb expected = edge                    ? qRgb(0, 0, 0)
+            const bool edge = frame.contains(x, y)
+                              && (x == frame.left() || x == frame.right() || y == frame.top()
+                                  || y == frame.bottom());
+            const QRgb expected = edge                   ? qRgb(0, 0, 0)
                                   : frame.contains(x, y) ? qRgb(255, 255, 0)
                                                          : qRgb(255, 255, 255);
             ASSERT_EQ(surface.pixel(x, y), expected) << x << "," << y;

@@ -226,8 +226,7 @@ struct RotationCase
 };
 
 class RotationTest : public BarcodeFixture, public testing::WithParamInterface<RotationCase>
-{
-};
+{};
 
 // The text lies beside the bars on the side that is "below" in the symbol's own direction:
 // below for br0, right for br90 (reading upward), above for br180, left for br270.
@@ -362,8 +361,8 @@ TEST_F(BarcodeFixture, InterleavedDigitsAlternateBarsAndSpaces)
     barcode.setOptions(boShowText);
     const QImage bitmap = barcode.renderBitmap();
     // start 1111 | "1" bars 31113 interleaved with "0" spaces 11331 | stop 311
-    const std::vector<std::pair<int, int>> expected = {
-        {10, 1}, {12, 1}, {14, 3}, {18, 1}, {20, 1}, {24, 1}, {28, 3}, {32, 3}, {36, 1}};
+    const std::vector<std::pair<int, int>> expected = {{10, 1}, {12, 1}, {14, 3}, {18, 1}, {20, 1},
+                                                       {24, 1}, {28, 3}, {32, 3}, {36, 1}};
     EXPECT_EQ(barRunsInRow(bitmap, 30), expected);
 }
 

@@ -18,8 +18,8 @@ QString zbarScan(const QString &file)
                 QStringLiteral("-Supca.enable"), file});
     if (!zbar.waitForFinished(30000))
         return QStringLiteral("<zbarimg did not finish>");
-    QStringList symbols = QString::fromLatin1(zbar.readAllStandardOutput())
-                              .split(u'\n', Qt::SkipEmptyParts);
+    QStringList symbols =
+        QString::fromLatin1(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     symbols.sort();
     return symbols.join(u' ');
 }

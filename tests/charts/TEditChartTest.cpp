@@ -1,12 +1,12 @@
 #include "ChartFixture.h"
 
+#include "ScriptedMessages.h"
 #include "charts/ChartEditView.h"
 #include "charts/SeriesEditorDialog.h"
 #include "charts/TEditChart.h"
 #include "dbe/Query.h"
 #include "dbe/Session.h"
 #include "kernel/VortiqError.h"
-#include "ScriptedMessages.h"
 #include "widgets/SpeedBar.h"
 
 #include <QApplication>
@@ -143,8 +143,8 @@ TEST_F(EditChart, SpeedBarModesAndCommands)
 {
     SpeedBar &bar = *editor.speedBar();
     ASSERT_EQ(bar.count(), 8);
-    const QStringList hints = {"Normal", "Ângulo ", "Mover Gráfico", "Profundidade",
-                               "Zoom",   "Editor Gráfico", "Imprimir", "Copiar"};
+    const QStringList hints = {"Normal", "Ângulo ",        "Mover Gráfico", "Profundidade",
+                               "Zoom",   "Editor Gráfico", "Imprimir",      "Copiar"};
     for (int i = 0; i < bar.count(); ++i) {
         EXPECT_EQ(bar.button(i)->accessibleName(), hints.at(i));
         EXPECT_EQ(bar.button(i)->objectName(), QStringLiteral("SpeedItem%1").arg(i + 1));
@@ -176,9 +176,8 @@ TEST_F(EditChart, SeriesEditorAddsDeletesClonesAndChangesSeries)
     editor.setQuery(demoData, regionsSql);
     SeriesEditorDialog &dialog = *editor.seriesEditor();
     TVQDBChart &e = *editor.chartModel();
-    dialog.setChart(&e, editor.query()->fieldNames(), [this](TVQChartSeries &s) {
-        editor.refill(*s.chart());
-    });
+    dialog.setChart(&e, editor.query()->fieldNames(),
+                    [this](TVQChartSeries &s) { editor.refill(*s.chart()); });
     EXPECT_FALSE(dialog.deleteButton()->isEnabled());
 
     TVQChartSeries *bars = dialog.addSeries(SeriesKind::Bar);

@@ -1,9 +1,9 @@
 #include "data/TdlgReportProps.h"
 
-#include "engine/TVQReport.h"
-#include "kernel/VortiqError.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
+#include "engine/TVQReport.h"
+#include "kernel/VortiqError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,20 +122,23 @@ TEST_F(ReportPropsDialogTest, ValidationReportsTheFirstBadFieldAndStoresNothing)
         const char *message;
     };
     const Case cases[] = {
-        {"custom width", [](TdlgReportProps &d) {
+        {"custom width",
+         [](TdlgReportProps &d) {
              d.paperBox()->setCurrentIndex(7);
              emit d.paperBox()->activated(7);
              d.widthField()->clear();
-         }, "Comprimento do papel incorreto."},
-        {"custom length", [](TdlgReportProps &d) {
+         },
+         "Comprimento do papel incorreto."},
+        {"custom length",
+         [](TdlgReportProps &d) {
              d.paperBox()->setCurrentIndex(7);
              emit d.paperBox()->activated(7);
              d.lengthField()->setText(QStringLiteral("1,2"));
-         }, "Altura do papel incorreta."},
+         },
+         "Altura do papel incorreta."},
         {"orientation", [](TdlgReportProps &d) { d.orientationBox()->setCurrentIndex(-1); },
          "Selecione a orientação do papel."},
-        {"left", [](TdlgReportProps &d) { d.leftField()->clear(); },
-         "Margem esquerda incorreta."},
+        {"left", [](TdlgReportProps &d) { d.leftField()->clear(); }, "Margem esquerda incorreta."},
         {"right", [](TdlgReportProps &d) { d.rightField()->setText(QStringLiteral("x")); },
          "Margem direita incorreta"},
         {"top", [](TdlgReportProps &d) { d.topField()->clear(); }, "Margem de topo incorreta."},

@@ -1,14 +1,14 @@
 #include "data/TOpenDatabaseDlg.h"
 
 #include "LocalDatabases.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "UnnamedControls.h"
 #include "data/AliasPictureModel.h"
 #include "data/DriverPicture.h"
 #include "dbe/AliasListModel.h"
 #include "dbe/Query.h"
 #include "kernel/VortiqError.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedMessages.h"
 #include "widgets/TDBLookupCombo.h"
 #include "widgets/TDirectoryEdit.h"
 #include "widgets/TFormStorage.h"
@@ -110,8 +110,9 @@ TEST_F(TOpenDatabaseDlgTest, ATypedDirectorySelectsItsAliasOrClearsTheBox)
         // A directory is never a database name while typing: an unknown one keeps the last.
         EXPECT_EQ(m_sqlDatabaseName, c.alias.isEmpty() ? QStringLiteral("Sumiu") : c.alias);
         // A found alias puts its own spelling of the path in the box.
-        EXPECT_EQ(directory(), c.alias.isEmpty() ? c.typed : c.alias == u"Vazio" ? m_vazio
-                                                                                : m_vendas);
+        EXPECT_EQ(directory(), c.alias.isEmpty()     ? c.typed
+                               : c.alias == u"Vazio" ? m_vazio
+                                                     : m_vendas);
     }
 
     // Emptying the box changes nothing.
@@ -204,15 +205,31 @@ TEST_F(TOpenDatabaseDlgTest, BadChoicesAndRefusedQueriesLeaveNoQuery)
         bool builderRuns;
     };
     const Case cases[] = {
-        {"nothing chosen", {}, {}, kSql, QStringLiteral("Escolha um alias ou um diretório!."),
+        {"nothing chosen",
+         {},
+         {},
+         kSql,
+         QStringLiteral("Escolha um alias ou um diretório!."),
          false},
-        {"missing directory", {}, m_root.filePath(QStringLiteral("nada")), kSql,
-         QStringLiteral("não existe!."), false},
-        {"folder without tables", QStringLiteral("Vazio"), {}, kSql,
-         QStringLiteral("não tem tabelas!."), false},
+        {"missing directory",
+         {},
+         m_root.filePath(QStringLiteral("nada")),
+         kSql,
+         QStringLiteral("não existe!."),
+         false},
+        {"folder without tables",
+         QStringLiteral("Vazio"),
+         {},
+         kSql,
+         QStringLiteral("não tem tabelas!."),
+         false},
         {"alias whose folder vanished", QStringLiteral("Sumiu"), {}, kSql, m_sumiu, false},
-        {"query the database refuses", QStringLiteral("Vendas"), {},
-         {QStringLiteral("SELECT * FROM NENHUMA")}, QStringLiteral("NENHUMA"), true},
+        {"query the database refuses",
+         QStringLiteral("Vendas"),
+         {},
+         {QStringLiteral("SELECT * FROM NENHUMA")},
+         QStringLiteral("NENHUMA"),
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,9 +302,9 @@ TEST_F(TOpenDatabaseDlgTest, OnlyDroppedLocalFoldersAreTaken)
 {
     const QString file = m_vendas + QStringLiteral("/CLIENTES.csv");
     EXPECT_EQ(TDirectoryEdit::droppedFolder({QUrl::fromLocalFile(m_vendas)}), m_vendas);
-    EXPECT_EQ(TDirectoryEdit::droppedFolder({QUrl::fromLocalFile(file),
-                                             QUrl::fromLocalFile(m_other)}),
-              m_other);
+    EXPECT_EQ(
+        TDirectoryEdit::droppedFolder({QUrl::fromLocalFile(file), QUrl::fromLocalFile(m_other)}),
+        m_other);
     EXPECT_EQ(TDirectoryEdit::droppedFolder({QUrl::fromLocalFile(file)}), QString());
     EXPECT_EQ(TDirectoryEdit::droppedFolder({QUrl(QStringLiteral("https://example.org/x"))}),
               QString());

@@ -1,11 +1,11 @@
 #include "data/TdlgData.h"
 
 #include "LocalDatabases.h"
+#include "ScriptedMessages.h"
 #include "UnnamedControls.h"
 #include "dbe/DataSet.h"
 #include "dbe/Query.h"
 #include "dbe/Table.h"
-#include "ScriptedMessages.h"
 
 #include <QAbstractButton>
 #include <QFrame>

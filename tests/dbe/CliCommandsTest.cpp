@@ -20,9 +20,9 @@ CommandRun run(Command command, const QStringList &args)
 
 TEST_F(CliCommandsTest, SqlPrintsCsvWithAHeader)
 {
-    const CommandRun r = run(sqlCommand, {"ReportDemo",
-                                          "SELECT CODIGO, NOME, DATA_ADMISSAO, SALARIO, SUPERVISOR "
-                                          "FROM FUNCIONARIOS WHERE CODIGO <= 3 ORDER BY CODIGO"});
+    const CommandRun r =
+        run(sqlCommand, {"ReportDemo", "SELECT CODIGO, NOME, DATA_ADMISSAO, SALARIO, SUPERVISOR "
+                                       "FROM FUNCIONARIOS WHERE CODIGO <= 3 ORDER BY CODIGO"});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QString::fromUtf8("CODIGO,NOME,DATA_ADMISSAO,SALARIO,SUPERVISOR\r\n"
                                        "1,Inês Nogueira,2020-01-23,18500,\r\n"

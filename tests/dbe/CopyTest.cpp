@@ -8,8 +8,8 @@
 #include "dbe/Query.h"
 #include "dbe/Table.h"
 
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 

@@ -55,8 +55,8 @@ TEST_F(CsvTableTest, QuotingLineBreaksNullsAndEncodings)
     EXPECT_EQ(rows[0][1], QString::fromUtf8("diz \"olá\"\nsegunda linha"));
     EXPECT_EQ(rows[0][2], QString::fromUtf8("São Paulo"));
     EXPECT_EQ(rows[1][0], QString::fromUtf8("Belém")); // a Latin-1 byte, read as Latin-1
-    EXPECT_TRUE(rows[1][1].isNull());                   // unquoted empty: NULL
-    EXPECT_EQ(rows[1][2], QString(""));                 // quoted empty: an empty text
+    EXPECT_TRUE(rows[1][1].isNull());                  // unquoted empty: NULL
+    EXPECT_EQ(rows[1][2], QString(""));                // quoted empty: an empty text
     EXPECT_FALSE(rows[1][2].isNull());
     EXPECT_EQ(rows[2][0], "5\" disk"); // a quote inside an unquoted field is a character
 }
@@ -66,14 +66,15 @@ TEST_F(CsvTableTest, KindsAreInferredFromTheData)
     const QString folder = makeFolder(
         "k", {{"T.csv", "INT,FLOAT,DATE,STAMP,BOOL,CODE,TEXT,BIG,LONG\n"
                         "1,2.5,2024-01-31,2024-01-31 10:00:00,true,007,abc,12345678901234567890,"
-                            + QByteArray(300, 'x') + "\n"
-                        "-3,4,31/12/2023,2024-02-01,FALSE,12,9,1,y\n"
-                        ",,,,,,,,\n"}});
+                            + QByteArray(300, 'x')
+                            + "\n"
+                              "-3,4,31/12/2023,2024-02-01,FALSE,12,9,1,y\n"
+                              ",,,,,,,,\n"}});
     QList<FieldDef> defs;
     const auto rows = readAll(folder, "T", &defs);
-    const QList<FieldKind> kinds{FieldKind::Integer, FieldKind::Float,  FieldKind::Date,
+    const QList<FieldKind> kinds{FieldKind::Integer,  FieldKind::Float,   FieldKind::Date,
                                  FieldKind::DateTime, FieldKind::Boolean, FieldKind::String,
-                                 FieldKind::String,  FieldKind::String, FieldKind::Memo};
+                                 FieldKind::String,   FieldKind::String,  FieldKind::Memo};
     ASSERT_EQ(defs.size(), kinds.size());
     for (int i = 0; i < kinds.size(); ++i)
         EXPECT_EQ(defs[i].kind, kinds[i]) << defs[i].name.toStdString();

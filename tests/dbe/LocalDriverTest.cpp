@@ -34,8 +34,8 @@ QStringList column(DataSet &d, const QString &field)
 
 TEST_F(LocalDriverTest, ListsDemoTables)
 {
-    const QStringList tables{"CIDADES", "CLIENTES", "FORNECEDORES", "FUNCIONARIOS", "ITENS",
-                             "PEDIDOS", "PRODUTOS"};
+    const QStringList tables{"CIDADES", "CLIENTES", "FORNECEDORES", "FUNCIONARIOS",
+                             "ITENS",   "PEDIDOS",  "PRODUTOS"};
     EXPECT_EQ(tableNames("ReportDemo"), tables);
     EXPECT_EQ(tableNames("reportdemo", true), tables); // a directory has no system tables
     EXPECT_EQ(tableNames("ReportDemo", false, true).first(), "CIDADES.csv");
@@ -166,13 +166,13 @@ TEST_F(LocalDriverTest, MalformedFilterRaisesFilterErrorAndKeepsTheRecords)
     q.next();
     const QString current = q.fieldByName("NOME")->text();
     const QString bad[] = {
-        "CIDADE_NAO_EXISTE = 1",        // unknown field
-        "NOME = Ana",                   // a text value without quotes
-        "ESTADO = ",                    // incomplete
-        "ESTADO = 'RJ' OR",             //
-        "1=1; DROP TABLE CLIENTES",     // a second statement
-        "1=1) UNION SELECT 1, 2 --",    // escaping the expression
-        "NOME = 'x' /* comentário */",  //
+        "CIDADE_NAO_EXISTE = 1",       // unknown field
+        "NOME = Ana",                  // a text value without quotes
+        "ESTADO = ",                   // incomplete
+        "ESTADO = 'RJ' OR",            //
+        "1=1; DROP TABLE CLIENTES",    // a second statement
+        "1=1) UNION SELECT 1, 2 --",   // escaping the expression
+        "NOME = 'x' /* comentário */", //
     };
     for (const QString &filter : bad) {
         try {

@@ -188,9 +188,9 @@ TEST_F(PostgresDriverTest, UnreachableServerAndMissingDatabase)
 TEST_F(PostgresDriverTest, PasswordIsAskedForAndNeverStored)
 {
     // scripts/test-services.sh makes this role log in with a password.
-    const QString path = serverPath(qEnvironmentVariable("VORTIQ_TEST_PG_DB"))
-                             .replace("user=" + qEnvironmentVariable("VORTIQ_TEST_PG_USER"),
-                                      "user=vortiq_senha");
+    const QString path =
+        serverPath(qEnvironmentVariable("VORTIQ_TEST_PG_DB"))
+            .replace("user=" + qEnvironmentVariable("VORTIQ_TEST_PG_USER"), "user=vortiq_senha");
     addAlias("Senha", path, "POSTGRESQL");
     QStringList answers{"errada", "segredo"};
     int asked = 0;

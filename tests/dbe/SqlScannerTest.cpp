@@ -32,8 +32,7 @@ TEST(SqlScanner, SingleStatementDropsTrailingSemicolonsAndRefusesASecond)
         {"escape string hides nothing", Dialect::PostgreSql, "SELECT E'a\\'; DROP TABLE x'",
          "SELECT E'a\\'; DROP TABLE x'"},
         {"dollar quoting", Dialect::PostgreSql, "SELECT $f$;$f$", "SELECT $f$;$f$"},
-        {"bracket is no quote on PostgreSQL", Dialect::PostgreSql, "SELECT a[1]; DROP TABLE x",
-         ""},
+        {"bracket is no quote on PostgreSQL", Dialect::PostgreSql, "SELECT a[1]; DROP TABLE x", ""},
         {"bracket quotes on SQLite", Dialect::Standard, "SELECT [a;b] FROM t",
          "SELECT [a;b] FROM t"},
     };
@@ -72,9 +71,9 @@ TEST(SqlScanner, FilterMustStayOneExpression)
 TEST(SqlScanner, FirstKeywordSkipsCommentsAndParentheses)
 {
     EXPECT_EQ(SqlScanner::firstKeyword("-- x\n ((select 1))", Dialect::Standard), "SELECT");
-    EXPECT_EQ(SqlScanner::firstKeyword("/* a */ with t as (select 1) select * from t",
-                                       Dialect::Standard),
-              "WITH");
+    EXPECT_EQ(
+        SqlScanner::firstKeyword("/* a */ with t as (select 1) select * from t", Dialect::Standard),
+        "WITH");
     EXPECT_EQ(SqlScanner::firstKeyword("'x'", Dialect::Standard), "");
 }
 

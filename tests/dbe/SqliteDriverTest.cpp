@@ -46,11 +46,11 @@ protected:
 
 TEST_F(SqliteDriverTest, DeclaredTypesGiveTheKinds)
 {
-    const QList<FieldKind> kinds{FieldKind::Integer, FieldKind::String,   FieldKind::SmallInt,
-                                 FieldKind::Float,   FieldKind::Currency, FieldKind::Bcd,
-                                 FieldKind::Boolean, FieldKind::Date,     FieldKind::Time,
-                                 FieldKind::DateTime, FieldKind::Memo,    FieldKind::Graphic,
-                                 FieldKind::Blob,    FieldKind::String};
+    const QList<FieldKind> kinds{FieldKind::Integer,  FieldKind::String,   FieldKind::SmallInt,
+                                 FieldKind::Float,    FieldKind::Currency, FieldKind::Bcd,
+                                 FieldKind::Boolean,  FieldKind::Date,     FieldKind::Time,
+                                 FieldKind::DateTime, FieldKind::Memo,     FieldKind::Graphic,
+                                 FieldKind::Blob,     FieldKind::String};
     const QList<FieldDef> defs = fieldDefs("Loja", "VENDAS");
     ASSERT_EQ(defs.size(), kinds.size());
     for (int i = 0; i < kinds.size(); ++i)

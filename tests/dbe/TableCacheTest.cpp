@@ -70,10 +70,7 @@ protected:
 
     QString cacheFolder() const { return cacheHome + QStringLiteral("/vortiq/tabelas"); }
 
-    QStringList copies() const
-    {
-        return QDir(cacheFolder()).entryList({"*.sqlite"}, QDir::Files);
-    }
+    QStringList copies() const { return QDir(cacheFolder()).entryList({"*.sqlite"}, QDir::Files); }
 
     // This test program run again as another process that reads table NUMEROS of `folder`
     // (the child test below); its rows come back through a file.
@@ -108,8 +105,8 @@ TEST(TableCacheChild, ReadsNumbers)
     if (qEnvironmentVariableIsEmpty(childFolder))
         GTEST_SKIP() << "runs only as the second process of the TableCacheTest cases";
     qputenv("XDG_CACHE_HOME", qgetenv(childCacheHome));
-    const QStringList rows = rowsOf(qEnvironmentVariable(childFolder),
-                                    "SELECT N, NOME FROM NUMEROS ORDER BY N");
+    const QStringList rows =
+        rowsOf(qEnvironmentVariable(childFolder), "SELECT N, NOME FROM NUMEROS ORDER BY N");
     QFile out(qEnvironmentVariable(childOutput));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(rows.join(u'\n').toUtf8() + '\n');
@@ -204,9 +201,9 @@ TEST_F(TableCacheTest, TwoProcessesStartingTogetherBothReadEveryRow)
 
 TEST_F(TableCacheTest, TheFolderKeepsTheMostRecentlyUsedCopiesWithinItsBound)
 {
-    const QString folder = makeFolder("dados", {{"A.csv", numbersCsv(20000)},
-                                                {"B.csv", numbersCsv(20000)},
-                                                {"C.csv", numbersCsv(20000)}});
+    const QString folder = makeFolder(
+        "dados",
+        {{"A.csv", numbersCsv(20000)}, {"B.csv", numbersCsv(20000)}, {"C.csv", numbersCsv(20000)}});
     TableCache probe(scratch.filePath("probe"), qint64(1) << 40);
     const qint64 copySize = QFileInfo(probe.copyOf(folder + "/A.csv", "A")).size();
     TableCache cache(scratch.filePath("bounded"), copySize * 5 / 2); // room for two copies

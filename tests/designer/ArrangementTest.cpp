@@ -15,35 +15,58 @@ struct AlignCase
 };
 
 const AlignCase alignCases[] = {
-    {"left edges", daNearEdges, daNone, {{10, 0, 5, 5}, {30, 0, 5, 5}, {20, 0, 5, 5}},
-     {{10, 0}, {10, 0}, {10, 0}}, 1},
+    {"left edges",
+     daNearEdges,
+     daNone,
+     {{10, 0, 5, 5}, {30, 0, 5, 5}, {20, 0, 5, 5}},
+     {{10, 0}, {10, 0}, {10, 0}},
+     1},
     {"right edges", daFarEdges, daNone, {{10, 0, 50, 5}, {40, 0, 10, 5}}, {{10, 0}, {50, 0}}, 1},
-    {"right edges all negative align on 0", daFarEdges, daNone,
-     {{-40, 0, 10, 5}, {-30, 0, 20, 5}}, {{-10, 0}, {-20, 0}}, 1},
-    {"equal spacing moves the left edges", daSpaceEqually, daNone,
+    {"right edges all negative align on 0",
+     daFarEdges,
+     daNone,
+     {{-40, 0, 10, 5}, {-30, 0, 20, 5}},
+     {{-10, 0}, {-20, 0}},
+     1},
+    {"equal spacing moves the left edges",
+     daSpaceEqually,
+     daNone,
      {{0, 0, 5, 5}, {10, 0, 5, 5}, {11, 0, 5, 5}, {30, 0, 5, 5}},
-     {{0, 0}, {10, 0}, {20, 0}, {30, 0}}, 1},
-    {"equal spacing halves go to even", daSpaceEqually, daNone,
-     {{0, 0, 5, 5}, {5, 0, 5, 5}, {9, 0, 5, 5}}, {{0, 0}, {5, 0}, {9, 0}}, 1},
-    {"equal spacing needs three", daSpaceEqually, daNone, {{0, 0, 5, 5}, {7, 0, 5, 5}},
-     {{0, 0}, {7, 0}}, 0},
-    {"horizontal centres on the first selected", daCentres, daNone,
-     {{100, 0, 41, 5}, {0, 0, 11, 5}}, {{100, 0}, {115, 0}}, 1},
-    {"centre in the parent works alone", daCentreInParent, daNone, {{3, 0, 101, 5}},
-     {{250, 0}}, 1},
+     {{0, 0}, {10, 0}, {20, 0}, {30, 0}},
+     1},
+    {"equal spacing halves go to even",
+     daSpaceEqually,
+     daNone,
+     {{0, 0, 5, 5}, {5, 0, 5, 5}, {9, 0, 5, 5}},
+     {{0, 0}, {5, 0}, {9, 0}},
+     1},
+    {"equal spacing needs three",
+     daSpaceEqually,
+     daNone,
+     {{0, 0, 5, 5}, {7, 0, 5, 5}},
+     {{0, 0}, {7, 0}},
+     0},
+    {"horizontal centres on the first selected",
+     daCentres,
+     daNone,
+     {{100, 0, 41, 5}, {0, 0, 11, 5}},
+     {{100, 0}, {115, 0}},
+     1},
+    {"centre in the parent works alone", daCentreInParent, daNone, {{3, 0, 101, 5}}, {{250, 0}}, 1},
     {"top edges", daNone, daNearEdges, {{0, 30, 5, 5}, {0, 20, 5, 5}}, {{0, 20}, {0, 20}}, 1},
     {"bottom edges", daNone, daFarEdges, {{0, 10, 5, 50}, {0, 40, 5, 10}}, {{0, 10}, {0, 50}}, 1},
-    {"vertical centre in the parent", daNone, daCentreInParent, {{0, 0, 5, 20}},
-     {{0, 40}}, 1},
-    {"both axes raise a change each", daNearEdges, daNearEdges,
-     {{10, 30, 5, 5}, {30, 20, 5, 5}}, {{10, 20}, {10, 20}}, 2},
-    {"one element is too few for edges", daNearEdges, daFarEdges, {{10, 30, 5, 5}},
-     {{10, 30}}, 0},
+    {"vertical centre in the parent", daNone, daCentreInParent, {{0, 0, 5, 20}}, {{0, 40}}, 1},
+    {"both axes raise a change each",
+     daNearEdges,
+     daNearEdges,
+     {{10, 30, 5, 5}, {30, 20, 5, 5}},
+     {{10, 20}, {10, 20}},
+     2},
+    {"one element is too few for edges", daNearEdges, daFarEdges, {{10, 30, 5, 5}}, {{10, 30}}, 0},
 };
 
 class AlignTest : public DesignerTest, public ::testing::WithParamInterface<AlignCase>
-{
-};
+{};
 
 } // namespace
 
@@ -106,8 +129,11 @@ TEST_F(DesignerTest, AlignToGridRoundsHalvesToEven)
         QPoint before;
         QPoint after;
     };
-    const Case cases[] = {{{12, 3}, {16, 0}}, {{20, 4}, {16, 0}}, {{4, 12}, {0, 16}},
-                          {{-12, 28}, {-16, 32}}, {{16, 16}, {16, 16}}};
+    const Case cases[] = {{{12, 3}, {16, 0}},
+                          {{20, 4}, {16, 0}},
+                          {{4, 12}, {0, 16}},
+                          {{-12, 28}, {-16, 32}},
+                          {{16, 16}, {16, 16}}};
     QList<Component *> labels;
     for (const Case &c : cases)
         labels.append(addLabel(QRect(c.before, QSize(5, 5))));
@@ -150,8 +176,8 @@ TEST_F(DesignerTest, LockingReplacesTheSetAndRaisesNothing)
     designer->selection().lock(dlCopy);
     EXPECT_EQ(designLock(a), dlCopy);
     designer->lockAll(7);
-    for (Control *c : {static_cast<Control *>(band), static_cast<Control *>(a),
-                       static_cast<Control *>(b)})
+    for (Control *c :
+         {static_cast<Control *>(band), static_cast<Control *>(a), static_cast<Control *>(b)})
         EXPECT_EQ(designLock(c), 7);
     designer->lockAll(0);
     EXPECT_EQ(designLock(band), 0);

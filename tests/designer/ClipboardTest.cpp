@@ -58,7 +58,11 @@ TEST_F(ClipboardTest, CopyAndCutFollowTheSelectionAndItsLocks)
         {"a band current with the root", {root.get(), band}, nullptr, 0, true, true},
         {"a copy-locked child refuses its band", {band}, child, dlCopy, false, false},
         {"a delete-locked child refuses only cutting", {band}, child, dlDelete, true, false},
-        {"locks outside Current's parent do not count", {elsewhere, label}, elsewhere, 7, true,
+        {"locks outside Current's parent do not count",
+         {elsewhere, label},
+         elsewhere,
+         7,
+         true,
          true},
         {"a delete-locked element refuses cutting", {label}, label, dlDelete, true, false},
     };
@@ -199,9 +203,9 @@ TEST_F(ClipboardTest, PasteNeedsTheFormatAndAnOpenTarget)
 TEST_F(ClipboardTest, ADamagedPayloadAddsNothing)
 {
     const QByteArray damaged[] = {
-        QByteArray("TPF0\x07TTestBox", 13),           // ends inside a record
-        QByteArray("XXXX", 4),                        // no signature
-        DsgClipboard::payload({label}).chopped(1),    // no end-of-list byte
+        QByteArray("TPF0\x07TTestBox", 13),        // ends inside a record
+        QByteArray("XXXX", 4),                     // no signature
+        DsgClipboard::payload({label}).chopped(1), // no end-of-list byte
     };
     designer->selectComponents({band});
     for (const QByteArray &bytes : damaged) {

@@ -134,8 +134,8 @@ protected:
     void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = {})
     {
-        QMouseEvent event(type, QPointF(pos), QPointF(surface()->mapToGlobal(pos)), button,
-                          buttons, modifiers);
+        QMouseEvent event(type, QPointF(pos), QPointF(surface()->mapToGlobal(pos)), button, buttons,
+                          modifiers);
         QApplication::sendEvent(surface(), &event);
     }
     void press(QPoint pos, Qt::KeyboardModifiers modifiers = {},

@@ -55,7 +55,10 @@ TEST_F(InsertionTest, TheDraggedRectangleBecomesTheBounds)
         {"offsets count from the snapped start", {13, 21}, {14, 22}, true, {8, 16, 9, 9}},
         {"dragged up and left", {48, 48}, {8, 32}, true, {8, 32, 41, 17}},
         {"without snapping", {13, 21}, {23, 24}, false, {13, 21, 11, 4}},
-        {"a one-pixel drag without snapping is a click", {13, 21}, {13, 21}, false,
+        {"a one-pixel drag without snapping is a click",
+         {13, 21},
+         {13, 21},
+         false,
          {13, 21, 65, 17}},
     };
     for (const Case &c : cases) {
@@ -233,12 +236,14 @@ TEST_F(DesignerTest, DeletionObeysLocksOnElementsAndTheirChildren)
         QString error;
     };
     const Case cases[] = {
-        {{band1}, QStringLiteral("Componente \"TestBox1\" ou filho não pode \r\n"
-                                 "ser deletado, porque está travado.")},
+        {{band1},
+         QStringLiteral("Componente \"TestBox1\" ou filho não pode \r\n"
+                        "ser deletado, porque está travado.")},
         {{band1, band2},
          QStringLiteral("Alguns componentes estão travados. Não pode ser deletado")},
-        {{root.get(), locked2}, QStringLiteral("Componente \"VQLabel2\" ou filho não pode \r\n"
-                                               "ser deletado, porque está travado.")},
+        {{root.get(), locked2},
+         QStringLiteral("Componente \"VQLabel2\" ou filho não pode \r\n"
+                        "ser deletado, porque está travado.")},
     };
     for (const Case &c : cases) {
         designer->selectComponents(c.selection);

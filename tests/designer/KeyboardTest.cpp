@@ -69,8 +69,11 @@ TEST_F(KeyboardTest, TabCyclesThroughTheOwnedElementsAndWraps)
         Control *to;
     };
     const Case cases[] = {
-        {a, {}, b},       {d, {}, other},        {e, {}, band},
-        {band, Qt::ShiftModifier, e}, {b, Qt::ShiftModifier, a},
+        {a, {}, b},
+        {d, {}, other},
+        {e, {}, band},
+        {band, Qt::ShiftModifier, e},
+        {b, Qt::ShiftModifier, a},
     };
     for (const Case &k : cases) {
         designer->selectComponents({k.from});
@@ -112,12 +115,30 @@ TEST_F(KeyboardTest, ShiftArrowsSizeAndCtrlArrowsMoveBySiblingsOfTheCurrentEleme
     };
     const QRect a0(10, 10, 50, 20), c0(10, 60, 50, 20), d0(160, 60, 50, 20);
     const Case cases[] = {
-        {"ctrl+right moves and drops others and move-locked", {e, c, d, a}, Qt::Key_Right,
-         Qt::ControlModifier, {d, a}, {11, 10, 50, 20}, c0, {161, 60, 50, 20}},
-        {"shift+up shrinks and drops size-locked", {c, d, a}, Qt::Key_Up, Qt::ShiftModifier,
-         {c, a}, {10, 10, 50, 19}, {10, 60, 50, 19}, d0},
-        {"shift wins over ctrl", {a}, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier,
-         {a}, {10, 10, 50, 21}, c0, d0},
+        {"ctrl+right moves and drops others and move-locked",
+         {e, c, d, a},
+         Qt::Key_Right,
+         Qt::ControlModifier,
+         {d, a},
+         {11, 10, 50, 20},
+         c0,
+         {161, 60, 50, 20}},
+        {"shift+up shrinks and drops size-locked",
+         {c, d, a},
+         Qt::Key_Up,
+         Qt::ShiftModifier,
+         {c, a},
+         {10, 10, 50, 19},
+         {10, 60, 50, 19},
+         d0},
+        {"shift wins over ctrl",
+         {a},
+         Qt::Key_Down,
+         Qt::ShiftModifier | Qt::ControlModifier,
+         {a},
+         {10, 10, 50, 21},
+         c0,
+         d0},
         {"alt alone does nothing", {a, c}, Qt::Key_Right, Qt::AltModifier, {a, c}, a0, c0, d0},
     };
     for (const Case &k : cases) {

@@ -45,8 +45,8 @@ TEST_F(DesignerTest, ClicksSelectAndShiftClicksToggle)
     } cases[] = {
         {"click selects the element alone", {{onA, {}, {a}}, {onB, {}, {b}}}},
         {"click on a band selects the band", {{onA, {}, {a}}, {onBand, {}, {band}}}},
-        {"shift-click adds and removes", {{onA, {}, {a}}, {onB, Qt::ShiftModifier, {a, b}},
-                                          {onA, Qt::ShiftModifier, {b}}}},
+        {"shift-click adds and removes",
+         {{onA, {}, {a}}, {onB, Qt::ShiftModifier, {a, b}}, {onA, Qt::ShiftModifier, {b}}}},
         {"shift-clicking the only element leaves the root",
          {{onA, {}, {a}}, {onA, Qt::ShiftModifier, {root.get()}}}},
         {"shift-clicking the root beside others does nothing",
@@ -74,8 +74,8 @@ TEST_F(DesignerTest, MovesSnapTheDisplacementToTheGrid)
         int moved;
         bool snap;
     };
-    const Case cases[] = {{11, 8, true}, {12, 16, true}, {20, 16, true}, {4, 0, true},
-                          {-12, -16, true}, {5, 5, false}, {0, 0, false}};
+    const Case cases[] = {{11, 8, true},    {12, 16, true}, {20, 16, true}, {4, 0, true},
+                          {-12, -16, true}, {5, 5, false},  {0, 0, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.drag << (c.snap ? " snapped" : " free"));
         TestLabel *label = addLabel(QRect(101, 103, 50, 20));
@@ -169,17 +169,36 @@ TEST_F(DesignerTest, SizingByTheHandles)
         QRect expected;
     };
     const Case cases[] = {
-        {"left-middle past the right edge flips", {100, 100, 10, 20}, 7, {30, 0}, false,
+        {"left-middle past the right edge flips",
+         {100, 100, 10, 20},
+         7,
+         {30, 0},
+         false,
          {110, 100, 20, 20}},
-        {"bottom-right grows by grid steps", {100, 100, 50, 20}, 4, {13, 11}, true,
+        {"bottom-right grows by grid steps",
+         {100, 100, 50, 20},
+         4,
+         {13, 11},
+         true,
          {100, 100, 66, 28}},
-        {"top-centre only changes the height", {100, 100, 50, 20}, 1, {40, -5}, false,
+        {"top-centre only changes the height",
+         {100, 100, 50, 20},
+         1,
+         {40, -5},
+         false,
          {100, 95, 50, 25}},
-        {"right-middle only changes the width", {100, 100, 50, 20}, 3, {-50, 30}, false,
+        {"right-middle only changes the width",
+         {100, 100, 50, 20},
+         3,
+         {-50, 30},
+         false,
          {100, 100, 0, 20}},
-        {"top-left moves two edges", {100, 100, 50, 20}, 0, {-10, -10}, false,
-         {90, 90, 60, 30}},
-        {"bottom-left past both opposite edges", {100, 100, 50, 20}, 6, {60, -30}, false,
+        {"top-left moves two edges", {100, 100, 50, 20}, 0, {-10, -10}, false, {90, 90, 60, 30}},
+        {"bottom-left past both opposite edges",
+         {100, 100, 50, 20},
+         6,
+         {60, -30},
+         false,
          {150, 90, 10, 10}},
     };
     for (const Case &c : cases) {

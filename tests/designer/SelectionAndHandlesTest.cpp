@@ -15,9 +15,9 @@ struct HandleCase
 
 // The element is at (10, 10), 100 by 20.
 const HandleCase handleCases[] = {
-    {0, {8, 8}, {10, 10}},     {1, {58, 8}, {-1, -1}},  {2, {107, 8}, {105, 10}},
-    {3, {107, 18}, {-1, -1}},  {4, {107, 27}, {105, 25}}, {5, {58, 27}, {-1, -1}},
-    {6, {8, 27}, {10, 25}},    {7, {8, 18}, {-1, -1}},
+    {0, {8, 8}, {10, 10}},    {1, {58, 8}, {-1, -1}},    {2, {107, 8}, {105, 10}},
+    {3, {107, 18}, {-1, -1}}, {4, {107, 27}, {105, 25}}, {5, {58, 27}, {-1, -1}},
+    {6, {8, 27}, {10, 25}},   {7, {8, 18}, {-1, -1}},
 };
 
 } // namespace
@@ -107,8 +107,8 @@ TEST_F(DesignerTest, HandlesArePaintedOverTheElements)
     ASSERT_TRUE(engine().selection().isActive());
     const QImage shot = surface()->grab().toImage();
     const QPoint handle = at(root.get(), QPoint(38, 38));
-    EXPECT_EQ(shot.pixelColor(handle), QColor(Qt::red));                   // border
-    EXPECT_EQ(shot.pixelColor(handle + QPoint(2, 2)), QColor(Qt::red));    // fill
+    EXPECT_EQ(shot.pixelColor(handle), QColor(Qt::red));                // border
+    EXPECT_EQ(shot.pixelColor(handle + QPoint(2, 2)), QColor(Qt::red)); // fill
     EXPECT_EQ(shot.pixelColor(at(root.get(), QPoint(60, 50))), QColor(200, 220, 255));
 }
 

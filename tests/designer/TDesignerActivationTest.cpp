@@ -29,8 +29,7 @@ struct ActivationCase
 };
 
 class ActivationErrors : public ::testing::TestWithParam<ActivationCase>
-{
-};
+{};
 
 // Each row breaks one more condition than the rows below it, so the first check wins.
 const ActivationCase activationCases[] = {

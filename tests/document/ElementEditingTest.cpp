@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedHost.h"
 
+#include "ScriptedDialogs.h"
 #include "barcode/TVQZuzeBarcode.h"
 #include "designer/TDesignPanel.h"
 #include "designer/TDesignPanelForm.h"
@@ -25,7 +26,6 @@
 #include "engine/TVQMemo.h"
 #include "engine/TVQShape.h"
 #include "engine/TVQSysData.h"
-#include "ScriptedDialogs.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -66,8 +66,7 @@ std::function<void(QDialog &)> pickField(const QString &name)
 {
     return [name](QDialog &shown) {
         auto &chooser = static_cast<TdlgFields &>(shown);
-        const QList<QListWidgetItem *> found =
-            chooser.listBox()->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found = chooser.listBox()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         chooser.listBox()->setCurrentItem(found.first());
         chooser.okButton()->click();
@@ -117,8 +116,8 @@ protected:
 
     void mouse(QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, QPointF(pos), QPointF(surface()->mapToGlobal(pos)),
-                          Qt::LeftButton, buttons, {});
+        QMouseEvent event(type, QPointF(pos), QPointF(surface()->mapToGlobal(pos)), Qt::LeftButton,
+                          buttons, {});
         QApplication::sendEvent(surface(), &event);
     }
     QPoint inside(const Control *control)
@@ -137,10 +136,7 @@ protected:
         mouse(QEvent::MouseButtonDblClick, inside(control), Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, inside(control), Qt::NoButton);
     }
-    void select(const QList<Component *> &elements)
-    {
-        doc->designer()->selectComponents(elements);
-    }
+    void select(const QList<Component *> &elements) { doc->designer()->selectComponents(elements); }
     void key(int key) { QTest::keyClick(surface(), Qt::Key(key)); }
     void type(QChar ch)
     {
@@ -210,22 +206,24 @@ TEST_F(ElementEditingTest, EachElementOpensItsOwnEditor)
          [](Control *c) { return static_cast<TVQZuzeBarcode *>(c)->dataField() == "NOME"; }},
         {"memo", [&] { return add<TVQMemo>(band); }, editTo("um\ndois"),
          [](Control *c) {
-             return static_cast<TVQMemo *>(c)->constLines()->lines()
-                    == QStringList({"um", "dois"});
+             return static_cast<TVQMemo *>(c)->constLines()->lines() == QStringList({"um", "dois"});
          }},
         {"expression memo", [&] { return add<TVQExprMemo>(band); }, editTo("{NOME}"),
          [](Control *c) {
-             return static_cast<TVQExprMemo *>(c)->constLines()->lines()
-                    == QStringList({"{NOME}"});
+             return static_cast<TVQExprMemo *>(c)->constLines()->lines() == QStringList({"{NOME}"});
          }},
         {"expression", [&] { return add<TVQExpr>(band); }, editTo("VALOR *\n2"),
          [](Control *c) { return static_cast<TVQExpr *>(c)->expression() == "VALOR *\n2"; }},
-        {"image", [&] {
+        {"image",
+         [&] {
              host.dialogs.queueOpenFile(picture);
              return add<TVQImage>(band);
          },
-         {}, [](Control *c) { return static_cast<TVQImage *>(c)->picture()->image().width() == 12; }},
-        {"chart", [&] { return add<TVQChart>(band, QRect(20, 20, 350, 150)); }, {},
+         {},
+         [](Control *c) { return static_cast<TVQImage *>(c)->picture()->image().width() == 12; }},
+        {"chart",
+         [&] { return add<TVQChart>(band, QRect(20, 20, 350, 150)); },
+         {},
          [&](Control *) { return chartEdits == 1; }},
     };
     for (const auto &c : cases) {
@@ -242,14 +240,15 @@ TEST_F(ElementEditingTest, EachElementOpensItsOwnEditor)
         EXPECT_TRUE(c.edited(element));
         EXPECT_EQ(host.changes, changesBefore + 1);
     }
-    EXPECT_EQ(host.dialogs.shown(), QList<ScriptedDialogs::Kind>({ScriptedDialogs::Kind::OpenFile}));
+    EXPECT_EQ(host.dialogs.shown(),
+              QList<ScriptedDialogs::Kind>({ScriptedDialogs::Kind::OpenFile}));
     EXPECT_TRUE(host.dialogs.fileRequests().first().filter.contains("*.svg"));
 }
 
 TEST_F(ElementEditingTest, ElementsWithoutAnEditorOpenNothingOnDoubleClick)
 {
-    const QList<Control *> plain = {add<TVQLabel>(band), add<TVQSysData>(band),
-                                    add<TVQShape>(band), band};
+    const QList<Control *> plain = {add<TVQLabel>(band), add<TVQSysData>(band), add<TVQShape>(band),
+                                    band};
     for (Control *element : plain) {
         SCOPED_TRACE(element->classInfo().className().toStdString());
         select({element});

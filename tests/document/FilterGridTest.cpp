@@ -1,6 +1,6 @@
+#include "reportfile/FilterGrid.h"
 #include "document/DocumentRunState.h"
 #include "document/FilterPage.h"
-#include "reportfile/FilterGrid.h"
 
 #include <QTableWidget>
 
@@ -20,10 +20,10 @@ TEST(FilterGrid, FilterJoinsCompleteRowsOnlyIncludingTheSpareRow)
         g.setCell(FilterGrid::Value, r, value);
     };
     row(1, "CIDADE", "=", "'Recife'");
-    row(2, "VALOR", ">", "");     // empty value: ignored
-    row(3, "VALOR", ">", "   ");  // blank value: ignored
-    row(4, " ", " ", " ");        // cells read from a file as single spaces
-    row(9, "CODIGO", "<>", "7");  // the stored row takes part
+    row(2, "VALOR", ">", "");    // empty value: ignored
+    row(3, "VALOR", ">", "   "); // blank value: ignored
+    row(4, " ", " ", " ");       // cells read from a file as single spaces
+    row(9, "CODIGO", "<>", "7"); // the stored row takes part
     EXPECT_EQ(g.filterText(), "CIDADE='Recife' AND CODIGO<>7");
 
     g.clearRow(9);

@@ -67,7 +67,7 @@ TEST_F(BandStack, ColumnBandsTakeTheColumnWidthAndTheOthersTheMarginWidth)
     TVQBand *title = addBand(BandType::rbTitle);
     TVQBand *columnHeader = addBand(BandType::rbColumnHeader);
     EXPECT_EQ(title->width(), 718);
-    EXPECT_EQ(detail->width(), 340);  // (1900 - 100) / 2 tenths
+    EXPECT_EQ(detail->width(), 340); // (1900 - 100) / 2 tenths
     EXPECT_EQ(columnHeader->width(), 340);
 }
 

@@ -123,8 +123,7 @@ TEST_F(ChartSeries, ChangingTheKindChangesTheStoredClass)
 {
     TVQChartSeries *series = TVQChartSeries::create(*chart, SeriesKind::Bar);
     series->setKind(SeriesKind::Area);
-    EXPECT_EQ(writtenRecord(*element).children.front().children.front().className,
-              "TVQAreaSeries");
+    EXPECT_EQ(writtenRecord(*element).children.front().children.front().className, "TVQAreaSeries");
 }
 
 TEST_F(ChartSeries, SettingsCopyLeavesBoundsAndSeriesAndFollowsParentRules)
@@ -222,8 +221,7 @@ TEST_F(SeriesFill, ReadsLabelsAndValuesOrSaysWhyNot)
         QString problem; // a part of it
     };
     const Case cases[] = {
-        {"capped at the most points", "NOME", "VALOR", maxSeriesPoints, "N1", 10,
-         "primeiros 1000"},
+        {"capped at the most points", "NOME", "VALOR", maxSeriesPoints, "N1", 10, "primeiros 1000"},
         {"missing field", "NOME", "PRECO", 0, {}, 0, "\"PRECO\" não encontrado"},
         {"non-numeric values left out", "NOME", "NOTA", 600, "N2", 7, "600 registro"},
         {"field names ignore letter case", "nome", "valor", maxSeriesPoints, "N1", 10, {}},

@@ -13,8 +13,7 @@ namespace {
 // Paints one control (not its children) on a red canvas of its size.
 QImage painted(const Control &control)
 {
-    QImage image(std::max(1, control.width()), std::max(1, control.height()),
-                 QImage::Format_RGB32);
+    QImage image(std::max(1, control.width()), std::max(1, control.height()), QImage::Format_RGB32);
     image.fill(Qt::red);
     QPainter painter(&image);
     control.paint(painter);

@@ -16,12 +16,12 @@ TEST(Geometry, PixelsAndTenthsConvertThroughPixelsPerInchAndZoom)
         int zoom;
         int pixels;
     } rows[] = {
-        {254, 96, 100, 96},  {254, 120, 100, 120}, {254, 96, 50, 48},  {100, 96, 100, 38},
-        {5, 254, 50, 2},     {7, 254, 50, 4},      {-5, 254, 50, -2},  {0, 96, 300, 0},
+        {254, 96, 100, 96}, {254, 120, 100, 120}, {254, 96, 50, 48}, {100, 96, 100, 38},
+        {5, 254, 50, 2},    {7, 254, 50, 4},      {-5, 254, 50, -2}, {0, 96, 300, 0},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(testing::Message() << row.tenths << " tenths at " << row.ppi << " ppi, "
-                                        << row.zoom << " %");
+        SCOPED_TRACE(testing::Message()
+                     << row.tenths << " tenths at " << row.ppi << " ppi, " << row.zoom << " %");
         EXPECT_EQ(pixelsFromTenths(row.tenths, row.ppi, row.zoom), row.pixels);
     }
     EXPECT_DOUBLE_EQ(tenthsFromPixels(96, 96, 100), 254.0);

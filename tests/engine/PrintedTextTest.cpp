@@ -156,7 +156,7 @@ TEST_F(PrintedText, ClipsLinesToTheBoxWithoutAutoStretch)
     setRecords("K", {"a"});
     run();
     const std::vector<PageText> printed = textItems(collector.pages[0]);
-    ASSERT_EQ(printed.size(), 2u); // the second line shows in part, cut by its clip
+    ASSERT_EQ(printed.size(), 2u);          // the second line shows in part, cut by its clip
     EXPECT_TRUE(printed[0].clip.isEmpty()); // inside its box: nothing to cut
     EXPECT_EQ(printed[1].clip.top(), printed[0].box.top());
     EXPECT_LT(printed[1].clip.bottom(), printed[1].box.bottom());
@@ -291,11 +291,16 @@ TEST_F(PrintedText, DateTimeMasks)
         const char *expected;
     };
     const Case cases[] = {
-        {"dd/mm/yyyy", "07/03/2024"},  {"d/m/yy", "7/3/24"},
-        {"hh:mm", "14:05"},            {"h:nn:ss", "14:05:09"},
-        {"hh:mm am/pm", "02:05 pm"},   {"mmmm", "March"},
-        {"dddd", "Thursday"},          {"'dia' d", "dia 7"},
-        {"t", "14:05"},                {"yyyy-mm-dd hh:nn", "2024-03-07 14:05"},
+        {"dd/mm/yyyy", "07/03/2024"},
+        {"d/m/yy", "7/3/24"},
+        {"hh:mm", "14:05"},
+        {"h:nn:ss", "14:05:09"},
+        {"hh:mm am/pm", "02:05 pm"},
+        {"mmmm", "March"},
+        {"dddd", "Thursday"},
+        {"'dia' d", "dia 7"},
+        {"t", "14:05"},
+        {"yyyy-mm-dd hh:nn", "2024-03-07 14:05"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(formatDateTimeMask(c.mask, value), c.expected) << c.mask;

@@ -32,10 +32,9 @@ protected:
 TEST_F(ReadRecords, PlaceElementsBySizeValuesThenByTheirPixelBounds)
 {
     const auto bounds = [](int l, int t, int w, int h) {
-        return std::vector<PropertyEntry>{entry("Left", StreamValue::integer(l)),
-                                          entry("Top", StreamValue::integer(t)),
-                                          entry("Width", StreamValue::integer(w)),
-                                          entry("Height", StreamValue::integer(h))};
+        return std::vector<PropertyEntry>{
+            entry("Left", StreamValue::integer(l)), entry("Top", StreamValue::integer(t)),
+            entry("Width", StreamValue::integer(w)), entry("Height", StreamValue::integer(h))};
     };
     const auto with = [](std::vector<PropertyEntry> entries, StreamValue values) {
         entries.push_back(entry("Size.Values", std::move(values)));
@@ -59,7 +58,9 @@ TEST_F(ReadRecords, PlaceElementsBySizeValuesThenByTheirPixelBounds)
          with(bounds(0, 0, 80, 20), lengths({0, 0, 0, 0})), QRect(0, 0, 80, 20)},
         {"size values at the report's zoom", "TVQLabel", 200,
          with(bounds(1, 2, 3, 4), lengths({50, 100, 200, 300})), QRect(76, 151, 227, 38)},
-        {"a shape without width and height is 65 by 65", "TVQShape", 100,
+        {"a shape without width and height is 65 by 65",
+         "TVQShape",
+         100,
          {entry("Left", StreamValue::integer(10)), entry("Top", StreamValue::integer(4)),
           entry("Size.Values", lengths({0, 0, 0, 0}))},
          QRect(10, 4, 65, 65)},
@@ -82,8 +83,7 @@ TEST_F(ReadRecords, ValuesFilledFromPixelsAreRestatedAndTheOthersKeptExactly)
     auto *label = dynamic_cast<TVQLabel *>(readRecord(
         record("TVQLabel", "VQLabel1",
                {entry("Left", StreamValue::integer(5)), entry("Top", StreamValue::integer(7)),
-                entry("Width", StreamValue::integer(80)),
-                entry("Height", StreamValue::integer(20)),
+                entry("Width", StreamValue::integer(80)), entry("Height", StreamValue::integer(20)),
                 entry("Size.Values", lengths({0, 123.4, 0, 0}))}),
         report, detail));
     ASSERT_NE(label, nullptr);
@@ -97,8 +97,7 @@ TEST_F(ReadRecords, FontSizeWinsOverFontHeightAndLeavesTheStoredSize)
     auto *label = dynamic_cast<TVQLabel *>(readRecord(
         record("TVQLabel", "VQLabel1",
                {entry("Left", StreamValue::integer(5)), entry("Top", StreamValue::integer(7)),
-                entry("Width", StreamValue::integer(80)),
-                entry("Height", StreamValue::integer(20)),
+                entry("Width", StreamValue::integer(80)), entry("Height", StreamValue::integer(20)),
                 entry("Size.Values", lengths({0, 0, 0, 0})),
                 entry("Font.Height", StreamValue::integer(-16)),
                 entry("Font.Name", StreamValue::text("Arial")),

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "engine/ReportClasses.h"
 #include "engine/TVQBand.h"
 #include "engine/TVQPrintable.h"
 #include "engine/TVQReport.h"
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -115,9 +115,9 @@ protected:
                 made = footer;
             } else {
                 static const QHash<QString, BandType> kinds = {
-                    {"PH", BandType::rbPageHeader}, {"T", BandType::rbTitle},
+                    {"PH", BandType::rbPageHeader},   {"T", BandType::rbTitle},
                     {"CH", BandType::rbColumnHeader}, {"D", BandType::rbDetail},
-                    {"S", BandType::rbSummary}, {"PF", BandType::rbPageFooter}};
+                    {"S", BandType::rbSummary},       {"PF", BandType::rbPageFooter}};
                 made = band(kinds.value(kind), kind.toLatin1().constData(), height);
             }
             for (const QString &flag : flagged.mid(1)) {
@@ -280,8 +280,8 @@ TEST_F(RunFixture, BadInputIsRefusedWithAMessageNamingIt)
     const Case cases[] = {
         {"missing field",
          [](RunFixture &f) {
-             auto *text = f.element<TVQDBText>(f.report.firstBandOfType(BandType::rbDetail), 0, 0,
-                                                300, 50);
+             auto *text =
+                 f.element<TVQDBText>(f.report.firstBandOfType(BandType::rbDetail), 0, 0, 300, 50);
              text->setName("Cliente");
              text->setDataField("NOME");
          },
@@ -292,8 +292,7 @@ TEST_F(RunFixture, BadInputIsRefusedWithAMessageNamingIt)
              f.report.page()->setWidth(0);
          },
          "O papel do relatório Report tem tamanho inválido (0.0 x 297.0 mm)!."},
-        {"margins",
-         [](RunFixture &f) { f.report.page()->setTopMargin(3000); },
+        {"margins", [](RunFixture &f) { f.report.page()->setTopMargin(3000); },
          "As margens do relatório Report não deixam espaço na página!."},
         {"columns",
          [](RunFixture &f) {

@@ -117,12 +117,12 @@ TEST(Report, RegistersTheReportClassesInOrderWithTheBarcodeHook)
     QStringList names;
     for (const ClassInfo *info : ClassRegistry::instance().classes())
         names << info->className();
-    const QStringList expected = {"TVQReport", "TVQBand", "TVQLabel", "TVQDBText", "TVQExpr",
-                                  "TVQSysData", "TVQMemo", "TVQExprMemo", "TVQShape",
-                                  "TVQDBImage", "TInplaceEdit", "TVQZuzeBarcode", "TVQImage",
-                                  "TVQGroup", "TVQChart", "TNotifyReport", "TVQDBChart",
-                                  "TVQBarSeries", "TVQHorizBarSeries", "TVQLineSeries",
-                                  "TVQAreaSeries", "TVQPieSeries", "TVQPointSeries"};
+    const QStringList expected = {
+        "TVQReport",     "TVQBand",        "TVQLabel",      "TVQDBText",         "TVQExpr",
+        "TVQSysData",    "TVQMemo",        "TVQExprMemo",   "TVQShape",          "TVQDBImage",
+        "TInplaceEdit",  "TVQZuzeBarcode", "TVQImage",      "TVQGroup",          "TVQChart",
+        "TNotifyReport", "TVQDBChart",     "TVQBarSeries",  "TVQHorizBarSeries", "TVQLineSeries",
+        "TVQAreaSeries", "TVQPieSeries",   "TVQPointSeries"};
     EXPECT_EQ(names.mid(names.indexOf("TVQReport"), expected.size()), expected);
     TVQReport owner;
     for (const QString &name : expected) {
@@ -155,10 +155,9 @@ TEST_F(TextElements, CaptionFollowsTheNameUntilEdited)
 
 TEST_F(TextElements, NewTextElementsAreAutoSizedWrappedAndOpaque)
 {
-    for (TVQCustomLabel *element :
-         std::initializer_list<TVQCustomLabel *>{add<TVQLabel>(detail), add<TVQDBText>(detail),
-                                                 add<TVQExpr>(detail), add<TVQSysData>(detail),
-                                                 add<TVQMemo>(detail)}) {
+    for (TVQCustomLabel *element : std::initializer_list<TVQCustomLabel *>{
+             add<TVQLabel>(detail), add<TVQDBText>(detail), add<TVQExpr>(detail),
+             add<TVQSysData>(detail), add<TVQMemo>(detail)}) {
         SCOPED_TRACE(element->name().toStdString());
         EXPECT_TRUE(element->autoSize());
         EXPECT_FALSE(element->autoStretch());

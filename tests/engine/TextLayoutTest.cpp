@@ -8,7 +8,10 @@ using namespace vq;
 
 namespace {
 // Every character is 10 units wide, so widths are easy to follow.
-int measure(const QString &text) { return int(text.size()) * 10; }
+int measure(const QString &text)
+{
+    return int(text.size()) * 10;
+}
 } // namespace
 
 TEST(TextLayout, BreaksAtSpacesAndHyphensWithinTheWidth)
@@ -26,14 +29,11 @@ TEST(TextLayout, BreaksAtSpacesAndHyphensWithinTheWidth)
         {"wraps after a space", "ab cd ef", 60, true, false, {"ab cd ", "ef"}},
         {"wraps after a hyphen", "abc-def", 50, true, false, {"abc-", "def"}},
         {"long first word keeps what fits", "abcdefgh ij", 50, true, false, {"abcd", "ij"}},
-        {"long later word gets its own cut line", "ab abcdefgh", 50, true, false,
-         {"ab ", "abcde"}},
+        {"long later word gets its own cut line", "ab abcdefgh", 50, true, false, {"ab ", "abcde"}},
         {"without word wrap only the first line", "ab cd ef", 60, false, false, {"ab cd "}},
         {"without word wrap a fitting text prints", "ab cd", 60, false, false, {"ab cd"}},
-        {"carriage returns split, line feeds vanish", "ab\r\ncd", 100, true, false,
-         {"ab", "cd"}},
-        {"auto size keeps each piece whole", "ab cd ef\rgh", 10, true, true,
-         {"ab cd ef", "gh"}},
+        {"carriage returns split, line feeds vanish", "ab\r\ncd", 100, true, false, {"ab", "cd"}},
+        {"auto size keeps each piece whole", "ab cd ef\rgh", 10, true, true, {"ab cd ef", "gh"}},
         {"empty text is one empty line", "", 50, true, false, {""}},
         {"width 0 leaves nothing of a word", "ab", 0, true, false, {""}},
     };

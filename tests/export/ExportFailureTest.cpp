@@ -100,8 +100,10 @@ TEST_P(ExportFailureTest, MissingFontIsReportedOnceAndTheExportCompletes)
     for (Page &page : pages) {
         QFont font(QStringLiteral("Fonte Que Nao Existe"));
         font.setPointSize(10);
-        page.add(PageText{.box = QRectF(100, 2500, 800, 50), .clip = {},
-                          .text = QStringLiteral("sem fonte"), .font = font});
+        page.add(PageText{.box = QRectF(100, 2500, 800, 50),
+                          .clip = {},
+                          .text = QStringLiteral("sem fonte"),
+                          .font = font});
     }
     QStringList warnings;
     ExportOptions options;
@@ -112,23 +114,24 @@ TEST_P(ExportFailureTest, MissingFontIsReportedOnceAndTheExportCompletes)
     else
         EXPECT_EQ(warnings.filter(QStringLiteral("Fonte Que Nao Existe")).size(), 1)
             << warnings.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(QFileInfo(PageWriter::outputPaths(target(), GetParam().filePerPage
-                                                                ? PageWriter::Layout::FilePerPage
-                                                                : PageWriter::Layout::OneFile,
-                                                  2)
-                              .first())
-                    .size()
-                > 0);
+    EXPECT_TRUE(
+        QFileInfo(PageWriter::outputPaths(target(),
+                                          GetParam().filePerPage ? PageWriter::Layout::FilePerPage
+                                                                 : PageWriter::Layout::OneFile,
+                                          2)
+                      .first())
+            .size()
+        > 0);
 }
 
 TEST_P(ExportFailureTest, PagesGiveTheFilesTheFormatPromises)
 {
     exportPages(target(), fixturePages(3));
     const QString ext = GetParam().extensions.first();
-    const QStringList expected = GetParam().filePerPage
-                                     ? QStringList{"report-1." + ext, "report-2." + ext,
-                                                   "report-3." + ext}
-                                     : QStringList{"report." + ext};
+    const QStringList expected =
+        GetParam().filePerPage
+            ? QStringList{"report-1." + ext, "report-2." + ext, "report-3." + ext}
+            : QStringList{"report." + ext};
     EXPECT_EQ(folderEntries(m_dir.path()), expected);
 
     // One page keeps the name chosen, and files are replaced, not appended to.

@@ -14,11 +14,21 @@ TEST(ExportFormatsTest, FilesFindTheirFormatByExtensionInAnyCase)
         const char *path;
         const char *format; // nullptr: none
     } cases[] = {
-        {"/tmp/a.html", "HTML"},   {"/tmp/a.HTM", "HTML"},  {"a.rtf", "RTF"},
-        {"a.xlsx", "Excel"},       {"a.txt", "Texto"},      {"a.gif", "GIF"},
-        {"a.JPG", "JPEG"},         {"a.jpeg", "JPEG"},      {"a.bmp", "BMP"},
-        {"a.svg", "SVG"},          {"a.emf", "EMF"},        {"a.wmf", "WMF"},
-        {"relatorio.v2.txt", "Texto"}, {"a.doc", nullptr},  {"sem-extensao", nullptr},
+        {"/tmp/a.html", "HTML"},
+        {"/tmp/a.HTM", "HTML"},
+        {"a.rtf", "RTF"},
+        {"a.xlsx", "Excel"},
+        {"a.txt", "Texto"},
+        {"a.gif", "GIF"},
+        {"a.JPG", "JPEG"},
+        {"a.jpeg", "JPEG"},
+        {"a.bmp", "BMP"},
+        {"a.svg", "SVG"},
+        {"a.emf", "EMF"},
+        {"a.wmf", "WMF"},
+        {"relatorio.v2.txt", "Texto"},
+        {"a.doc", nullptr},
+        {"sem-extensao", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);

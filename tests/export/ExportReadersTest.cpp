@@ -52,10 +52,10 @@ TEST_F(ExportReadersTest, ChromiumRendersHtmlWithSelectableText)
     const QString profile = QStringLiteral("--user-data-dir=") + work() + QStringLiteral("/chrome");
     const QStringList common{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
                              QStringLiteral("--disable-gpu"), profile};
-    const ReaderRun dom = runReader(QStringLiteral("chromium"),
-                                    common + QStringList{QStringLiteral("--dump-dom"),
-                                                         QStringLiteral("file://") + html},
-                                    work());
+    const ReaderRun dom = runReader(
+        QStringLiteral("chromium"),
+        common + QStringList{QStringLiteral("--dump-dom"), QStringLiteral("file://") + html},
+        work());
     const QString text = QString::fromUtf8(dom.out);
     EXPECT_TRUE(text.contains(QStringLiteral("Conceição &amp; Filhos &lt;Ltda&gt;")))
         << dom.err.toStdString();
@@ -64,9 +64,10 @@ TEST_F(ExportReadersTest, ChromiumRendersHtmlWithSelectableText)
 
     const QString shot = work() + QStringLiteral("/shot.png");
     runReader(QStringLiteral("chromium"),
-              common + QStringList{QStringLiteral("--screenshot=") + shot,
-                                   QStringLiteral("--window-size=1280,1400"),
-                                   QStringLiteral("file://") + html},
+              common
+                  + QStringList{QStringLiteral("--screenshot=") + shot,
+                                QStringLiteral("--window-size=1280,1400"),
+                                QStringLiteral("file://") + html},
               work());
     const QImage image(shot);
     ASSERT_FALSE(image.isNull());
@@ -148,9 +149,9 @@ TEST_F(ExportReadersTest, ImageMagickDecodesPicturesAtTheChosenResolution)
             exported(base, 2, options);
             const QString second =
                 m_dir.filePath(QStringLiteral("page%1-2.%2").arg(int(dpi)).arg(ext));
-            const ReaderRun run = runReader(
-                QStringLiteral("identify"),
-                {QStringLiteral("-format"), QStringLiteral("%w %h"), second}, work());
+            const ReaderRun run =
+                runReader(QStringLiteral("identify"),
+                          {QStringLiteral("-format"), QStringLiteral("%w %h"), second}, work());
             const int width = int(std::lround(2100 * dpi / 254));
             const int height = int(std::lround(2970 * dpi / 254));
             EXPECT_EQ(QString::fromLatin1(run.out), QStringLiteral("%1 %2").arg(width).arg(height))
@@ -175,8 +176,8 @@ TEST_F(ExportReadersTest, SvgPagesParseWithTheirText)
             if (xml.name() == QLatin1String("svg"))
                 width = xml.attributes().value(QStringLiteral("width")).toString();
             else if (xml.name() == QLatin1String("text"))
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements)
-                        + QLatin1Char('|');
+                text +=
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements) + QLatin1Char('|');
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_EQ(width, QStringLiteral("210mm"));
@@ -214,10 +215,9 @@ TEST_F(ExportReadersTest, LibwmfReadsWmfText)
         GTEST_SKIP() << why;
     exported(QStringLiteral("drawing.wmf"));
     const QString svg = work() + QStringLiteral("/drawing.svg");
-    const ReaderRun run = runReader(QStringLiteral("wmf2svg"),
-                                    {QStringLiteral("-o"), svg,
-                                     m_dir.filePath(QStringLiteral("drawing-1.wmf"))},
-                                    work());
+    const ReaderRun run = runReader(
+        QStringLiteral("wmf2svg"),
+        {QStringLiteral("-o"), svg, m_dir.filePath(QStringLiteral("drawing-1.wmf"))}, work());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // libwmf writes the 8-bit text as it is, unescaped, one element per character placed by
     // the record's advances: read it as Latin-1 and join what the text elements hold.

@@ -43,15 +43,14 @@ QString libreOfficeConvert(const QString &file, const QString &filter, const QSt
                            const QString &outDir)
 {
     QDir().mkpath(outDir);
-    const QString profile = QStringLiteral("-env:UserInstallation=file://") + outDir
-                            + QStringLiteral("/profile");
+    const QString profile =
+        QStringLiteral("-env:UserInstallation=file://") + outDir + QStringLiteral("/profile");
     runReader(QStringLiteral("soffice"),
               {QStringLiteral("--headless"), QStringLiteral("--norestore"), profile,
                QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, file},
               outDir);
-    const QString converted =
-        outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QLatin1Char('.')
-        + extension;
+    const QString converted = outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName()
+                              + QLatin1Char('.') + extension;
     return QFileInfo::exists(converted) ? converted : QString();
 }
 

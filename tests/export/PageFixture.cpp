@@ -15,7 +15,11 @@ QFont font(const char *family, double points, bool bold = false)
 
 PageText text(QRectF box, const QString &text, QFont font, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    return PageText{.box = box, .clip = box, .text = text, .font = font, .color = Qt::black,
+    return PageText{.box = box,
+                    .clip = box,
+                    .text = text,
+                    .font = font,
+                    .color = Qt::black,
                     .alignment = alignment};
 }
 
@@ -36,13 +40,14 @@ std::vector<Page> fixturePages(int count)
     std::vector<Page> pages;
     for (int n = 1; n <= count; ++n) {
         Page page(n, QSizeF(2100, 2970), QMarginsF(100, 100, 100, 100));
-        page.add(PageRect{.rect = QRectF(100, 100, 1900, 120), .pen = QPen(Qt::black, 3),
+        page.add(PageRect{.rect = QRectF(100, 100, 1900, 120),
+                          .pen = QPen(Qt::black, 3),
                           .brush = QColor(230, 230, 230)});
         page.add(PagePicture{.rect = QRectF(110, 110, 200, 100), .clip = {}, .image = logo});
         page.add(text(QRectF(400, 120, 1300, 80), QString::fromUtf8(kFixtureTitle),
                       font("Liberation Serif", 16, true), Qt::AlignHCenter));
-        page.add(PageLine{.from = QPointF(100, 240), .to = QPointF(2000, 240),
-                          .pen = QPen(Qt::black, 5)});
+        page.add(PageLine{
+            .from = QPointF(100, 240), .to = QPointF(2000, 240), .pen = QPen(Qt::black, 5)});
         page.add(text(QRectF(100, 300, 600, 50), QStringLiteral("Cliente"),
                       font("Liberation Sans", 10, true)));
         page.add(text(QRectF(800, 300, 300, 50), QStringLiteral("Código"),
@@ -59,8 +64,8 @@ std::vector<Page> fixturePages(int count)
                       font("Liberation Sans", 10)));
         page.add(text(QRectF(1600, 360, 400, 50), QString::fromLatin1(kFixtureAmount),
                       font("Liberation Sans", 10), Qt::AlignRight));
-        page.add(PageEllipse{.rect = QRectF(1700, 2600, 200, 150), .pen = QPen(Qt::red, 4),
-                             .brush = Qt::NoBrush});
+        page.add(PageEllipse{
+            .rect = QRectF(1700, 2600, 200, 150), .pen = QPen(Qt::red, 4), .brush = Qt::NoBrush});
         QPainterPath bars;
         for (int i = 0; i < 5; ++i)
             bars.addRect(150 + i * 30, 2600, 15 + (i % 2) * 10, 150);

@@ -40,8 +40,10 @@ TEST(RtfWriterTest, FontNamesCannotBreakTheFontTable)
     for (const char *family : {"Fonte; Estranha", "Chaves {x}", "Barra \\ invertida"}) {
         QFont font(QString::fromLatin1(family));
         font.setPointSize(10);
-        page.add(PageText{.box = QRectF(100, 100, 800, 50), .clip = {},
-                          .text = QStringLiteral("x"), .font = font});
+        page.add(PageText{.box = QRectF(100, 100, 800, 50),
+                          .clip = {},
+                          .text = QStringLiteral("x"),
+                          .font = font});
     }
     exportPages(path, {page});
     QFile file(path);

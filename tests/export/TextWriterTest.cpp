@@ -22,7 +22,10 @@ PageText at(double column, double row, const QString &text, double columns = 10,
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(10);
     return PageText{.box = QRectF(column * kCell, row * kLine, columns * kCell, 40),
-                    .clip = {}, .text = text, .font = font, .alignment = alignment};
+                    .clip = {},
+                    .text = text,
+                    .font = font,
+                    .alignment = alignment};
 }
 
 QStringList linesOf(std::initializer_list<PageText> texts)

@@ -9,7 +9,10 @@ namespace {
 class Container : public Control
 {
 public:
-    explicit Container(vq::Component *owner = nullptr) : Control(owner) { setAcceptsControls(true); }
+    explicit Container(vq::Component *owner = nullptr) : Control(owner)
+    {
+        setAcceptsControls(true);
+    }
 };
 } // namespace
 

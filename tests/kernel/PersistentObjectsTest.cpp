@@ -12,10 +12,15 @@ using namespace vq;
 
 TEST(Colors, IdentifiersBothWays)
 {
-    const struct { ColorValue value; const char *ident; } cases[] = {
-        {colors::clWhite, "clWhite"}, {colors::clBlack, "clBlack"}, {colors::clRed, "clRed"},
-        {colors::clBtnFace, "clBtnFace"}, {colors::system(24), "clInfoBk"},
-        {colors::clNone, "clNone"}, {colors::clWindow, "clWindow"},
+    const struct
+    {
+        ColorValue value;
+        const char *ident;
+    } cases[] = {
+        {colors::clWhite, "clWhite"},     {colors::clBlack, "clBlack"},
+        {colors::clRed, "clRed"},         {colors::clBtnFace, "clBtnFace"},
+        {colors::system(24), "clInfoBk"}, {colors::clNone, "clNone"},
+        {colors::clWindow, "clWindow"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(colorToIdent(c.value).value_or("?"), c.ident);
@@ -79,8 +84,8 @@ TEST(Picture, StreamDataRoundTripsAndRejectsDamage)
 
     const QByteArray damaged[] = {
         QByteArray("\x07TBitmap\xff\xff\xff\x7f", 12), // count beyond the data
-        QByteArray("\x40TBit", 5),                      // name beyond the data
-        QByteArray("\x07TBitmap\x01", 9),               // count cut short
+        QByteArray("\x40TBit", 5),                     // name beyond the data
+        QByteArray("\x07TBitmap\x01", 9),              // count cut short
     };
     for (const QByteArray &bad : damaged) {
         EXPECT_THROW(q.fromStreamData(bad), VortiqError);

@@ -17,8 +17,7 @@ public:
     {
         // Redeclaring Left keeps its inherited place; new ones go after the ancestors'.
         static const ClassInfo info(
-            "TSample", &Control::staticClassInfo(),
-            createOwned<Sample>,
+            "TSample", &Control::staticClassInfo(), createOwned<Sample>,
             {published("Caption", PropertyKind::String, &Sample::caption, &Sample::setCaption),
              published("Left", PropertyKind::Integer, &Control::left, &Control::setLeft)
                  .withDefault(7),
@@ -46,8 +45,8 @@ QStringList names(const ClassInfo &info)
 TEST(Reflection, StreamOrderIsAncestorsFirstAndRedeclaredKeepTheirPlace)
 {
     EXPECT_EQ(names(Sample::staticClassInfo()),
-              QStringList({"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint",
-                           "HelpContext", "Caption", "Font"}));
+              QStringList({"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext",
+                           "Caption", "Font"}));
     EXPECT_EQ(Sample::staticClassInfo().findProperty("left")->defaultValue, QVariant(7));
     EXPECT_TRUE(Sample::staticClassInfo().inheritsFrom(Control::staticClassInfo()));
 }

@@ -41,18 +41,18 @@ inline vq::stream::ObjectRecord smallReportRecord()
     ObjectRecord band;
     band.className = QStringLiteral("TVQBand");
     band.name = QStringLiteral("VQBand1");
-    band.properties = {{QStringLiteral("Size.Values"),
-                        StreamValue::list({StreamValue::real(105.83333333333333),
-                                           StreamValue::real(1899.0)})},
-                       {QStringLiteral("BandType"), StreamValue::ident("rbDetail")}};
+    band.properties = {
+        {QStringLiteral("Size.Values"),
+         StreamValue::list({StreamValue::real(105.83333333333333), StreamValue::real(1899.0)})},
+        {QStringLiteral("BandType"), StreamValue::ident("rbDetail")}};
     band.children = {label};
     ObjectRecord report;
     report.className = QStringLiteral("TNotifyReport");
     report.name = QStringLiteral("Report");
-    report.properties = {{QStringLiteral("Left"), StreamValue::integer(0)},
-                         {QStringLiteral("Options"),
-                          StreamValue::set({QStringLiteral("FirstPageHeader")})},
-                         {QStringLiteral("PrintIfEmpty"), StreamValue::boolean(true)}};
+    report.properties = {
+        {QStringLiteral("Left"), StreamValue::integer(0)},
+        {QStringLiteral("Options"), StreamValue::set({QStringLiteral("FirstPageHeader")})},
+        {QStringLiteral("PrintIfEmpty"), StreamValue::boolean(true)}};
     report.children = {band};
     return report;
 }

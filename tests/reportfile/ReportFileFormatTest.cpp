@@ -34,7 +34,10 @@ QStringList readBlob(ByteReader &in)
     return items;
 }
 
-QByteArray streamBytes() { return stream::RecordWriter::streamBytes(smallReportRecord()); }
+QByteArray streamBytes()
+{
+    return stream::RecordWriter::streamBytes(smallReportRecord());
+}
 
 } // namespace
 
@@ -49,8 +52,8 @@ TEST(ReportFileFormat, TableFileByteByByte)
     table.filterGrid.writeHeaders(); // a table stores no grid
     contents.setDataSet(table);
     contents.report = smallReportRecord();
-    const QByteArray expected = QByteArray("ELRP\x02", 5) + counted("DEMO") + counted("CLIENTES")
-                                + streamBytes();
+    const QByteArray expected =
+        QByteArray("ELRP\x02", 5) + counted("DEMO") + counted("CLIENTES") + streamBytes();
     const QByteArray bytes = ReportFileFormat::toBytes(contents);
     EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
     EXPECT_TRUE(ReportFileFormat::fromBytes(bytes, "t.rpt") == contents);
@@ -72,7 +75,9 @@ TEST(ReportFileFormat, QueryFileStoresEachColumnNineTimesThenSpareRowNameAndSql)
     EXPECT_EQ(readBlob(in), QStringList({"SELECT * FROM CLIENTES", "ORDER BY NOME"}));
     EXPECT_EQ(in.readBytes(in.remaining()).toByteArray(), streamBytes());
     // The first column's header crosses the file as row 0 (Latin-1: Ç is one byte).
-    EXPECT_TRUE(bytes.contains(QByteArray("\x09\x00\x00\x00" "DESCRI\xC7\xC3O", 13)));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x09\x00\x00\x00"
+                                          "DESCRI\xC7\xC3O",
+                                          13)));
 }
 
 TEST(ReportFileFormat, ReadsTheGridBackWithSpacesInStoredEmptyCells)

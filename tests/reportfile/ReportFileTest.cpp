@@ -1,7 +1,7 @@
+#include "../kernel/stream/SameProperties.h"
 #include "DumpCheck.h"
 #include "FileSizeLimit.h"
 #include "ReportFileFixtures.h"
-#include "../kernel/stream/SameProperties.h"
 
 #include "barcode/TVQZuzeBarcode.h"
 #include "dbe/Query.h"
@@ -47,7 +47,10 @@ QByteArray bmpBytes()
     return bytes;
 }
 
-bool isParentFlag(const QString &name) { return name.startsWith(QLatin1StringView("Parent")); }
+bool isParentFlag(const QString &name)
+{
+    return name.startsWith(QLatin1StringView("Parent"));
+}
 
 // Gives every stored property of an object a value other than the one it has, through the
 // reflection, so that a property the writer or reader forgets shows up.
@@ -133,9 +136,9 @@ protected:
     // Every class a report file may name besides the report and the inner chart, which the
     // chart element brings along.
     static constexpr const char *elementClasses[] = {
-        "TVQBand", "TVQLabel",    "TVQDBText",    "TVQExpr",       "TVQSysData",
-        "TVQMemo", "TVQExprMemo", "TVQShape",     "TVQDBImage",    "TInplaceEdit",
-        "TVQZuzeBarcode", "TVQImage", "TVQGroup", "TVQChart"};
+        "TVQBand",        "TVQLabel",    "TVQDBText", "TVQExpr",    "TVQSysData",
+        "TVQMemo",        "TVQExprMemo", "TVQShape",  "TVQDBImage", "TInplaceEdit",
+        "TVQZuzeBarcode", "TVQImage",    "TVQGroup",  "TVQChart"};
 
     // One component of every class: bands on the report, everything else on a detail band.
     void addEveryClass()

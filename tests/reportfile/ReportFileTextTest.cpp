@@ -37,45 +37,44 @@ TEST(ReportFileText, WritesTheDataSetEntriesThenTheReport)
     ReportFileContents contents = queryContents();
     contents.report.children.clear();
     const QString text = ReportFileText::toText(contents);
-    EXPECT_EQ(text, QStringLiteral(
-        "DataSet = Query\n"
-        "DatabaseName = 'ReportDemo'\n"
-        "SQL = (\n"
-        "  'SELECT * FROM CLIENTES'\n"
-        "  'ORDER BY NOME')\n"
-        "FilterColumns = (\n"
-        "  (\n"
-        "    'DESCRIÇÃO'\n"
-        "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    '')\n"
-        "  (\n"
-        "    'CAMPOS DE DADOS'\n"
-        "    'CIDADE'\n"
-        "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    '')\n"
-        "  (\n"
-        "    'OPERADORES'\n"
-        "    '='\n"
-        "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    '')\n"
-        "  (\n"
-        "    'VALOR'\n"
-        "    '''Recife'''\n"
-        "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    ''))\n"
-        "SpareFilterRow = (\n"
-        "  ''\n  ''\n  ''\n  'guardado')\n"
-        "object Report: TNotifyReport\n"
-        "  Left = 0\n"
-        "  Options = [FirstPageHeader]\n"
-        "  PrintIfEmpty = True\n"
-        "end\n"));
+    EXPECT_EQ(text,
+              QStringLiteral("DataSet = Query\n"
+                             "DatabaseName = 'ReportDemo'\n"
+                             "SQL = (\n"
+                             "  'SELECT * FROM CLIENTES'\n"
+                             "  'ORDER BY NOME')\n"
+                             "FilterColumns = (\n"
+                             "  (\n"
+                             "    'DESCRIÇÃO'\n"
+                             "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    '')\n"
+                             "  (\n"
+                             "    'CAMPOS DE DADOS'\n"
+                             "    'CIDADE'\n"
+                             "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    '')\n"
+                             "  (\n"
+                             "    'OPERADORES'\n"
+                             "    '='\n"
+                             "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    '')\n"
+                             "  (\n"
+                             "    'VALOR'\n"
+                             "    '''Recife'''\n"
+                             "    ''\n    ''\n    ''\n    ''\n    ''\n    ''\n    ''))\n"
+                             "SpareFilterRow = (\n"
+                             "  ''\n  ''\n  ''\n  'guardado')\n"
+                             "object Report: TNotifyReport\n"
+                             "  Left = 0\n"
+                             "  Options = [FirstPageHeader]\n"
+                             "  PrintIfEmpty = True\n"
+                             "end\n"));
 }
 
 TEST(ReportFileText, EveryKindGoesToTextAndBackUnchanged)
 {
     ReportFileContents unequalCopies = queryContents();
     unequalCopies.filterBlobs[4] = {QStringLiteral("só esta cópia")};
-    const ReportFileContents cases[] = {withKind(ReportFileDataSet::NoDataSet),
-                                        withKind(ReportFileDataSet::QueryDataSet),
-                                        withKind(ReportFileDataSet::TableDataSet),
-                                        withKind(7), unequalCopies};
+    const ReportFileContents cases[] = {
+        withKind(ReportFileDataSet::NoDataSet), withKind(ReportFileDataSet::QueryDataSet),
+        withKind(ReportFileDataSet::TableDataSet), withKind(7), unequalCopies};
     for (const ReportFileContents &contents : cases) {
         const QString text = ReportFileText::toText(contents);
         const ReportFileContents back = ReportFileText::fromText(text);

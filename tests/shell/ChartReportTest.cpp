@@ -1,3 +1,5 @@
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "charts/ChartDrawing.h"
 #include "charts/TEditChart.h"
 #include "dbe/Query.h"
@@ -14,8 +16,6 @@
 #include "engine/TVQDBChart.h"
 #include "shell/DocumentCommands.h"
 #include "shell/TfrmMain.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedMessages.h"
 
 #include <QImage>
 #include <QMdiSubWindow>

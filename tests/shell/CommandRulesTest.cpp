@@ -22,11 +22,13 @@ CommandState evaluate(const QString &name, const RuleContext &context)
 
 TEST(CommandRules, WithoutDocumentsOnlyTheProgramWideCommandsAreEnabled)
 {
-    const QStringList enabled = {
-        QStringLiteral("actNew"),         QStringLiteral("actOpen"),
-        QStringLiteral("Sair1"),          QStringLiteral("actPropsView"),
-        QStringLiteral("ProtegerRelatorio1"), QStringLiteral("AjudadoVortiq1"),
-        QStringLiteral("SobreVortiq1")};
+    const QStringList enabled = {QStringLiteral("actNew"),
+                                 QStringLiteral("actOpen"),
+                                 QStringLiteral("Sair1"),
+                                 QStringLiteral("actPropsView"),
+                                 QStringLiteral("ProtegerRelatorio1"),
+                                 QStringLiteral("AjudadoVortiq1"),
+                                 QStringLiteral("SobreVortiq1")};
     const RuleContext none;
     for (const CommandSpec &spec : CommandSpec::all())
         EXPECT_EQ(spec.rule(none).enabled, enabled.contains(spec.name)) << qPrintable(spec.name);

@@ -1,23 +1,23 @@
 #include "shell/DocumentCommands.h"
 
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
 #include "dbe/AliasTable.h"
 #include "dbe/Query.h"
-#include "dbe/Table.h"
 #include "dbe/Session.h"
+#include "dbe/Table.h"
 #include "document/SqlPage.h"
 #include "document/TfrmDoc.h"
 #include "engine/ReportClasses.h"
 #include "shell/TfrmMain.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedMessages.h"
 #include "widgets/TDirectoryEdit.h"
 
 #include <QAction>
 #include <QFile>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>

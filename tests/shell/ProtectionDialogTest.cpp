@@ -1,9 +1,9 @@
 #include "shell/TAutoriza.h"
 
+#include "ScriptedMessages.h"
 #include "kernel/VortiqError.h"
 #include "shell/ConfigFile.h"
 #include "shell/RunState.h"
-#include "ScriptedMessages.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -64,8 +64,8 @@ TEST_F(ProtectionDialogTest, FirstUseCreatesThePasswordAndSwitchesProtectionOn)
     EXPECT_EQ(m_messages.texts(Kind::Ask),
               QStringList{QStringLiteral("Deseja criar senha de segurança ?")});
     EXPECT_TRUE(m_state.protectionGranted);
-    EXPECT_EQ(stored(), (ConfigFile::ProtectionSettings{QStringLiteral("segredo"),
-                                                        QStringLiteral("T")}));
+    EXPECT_EQ(stored(),
+              (ConfigFile::ProtectionSettings{QStringLiteral("segredo"), QStringLiteral("T")}));
 
     m_dialog.activate();
     EXPECT_TRUE(m_dialog.adminField()->isEnabled());
@@ -96,8 +96,13 @@ TEST_F(ProtectionDialogTest, VerificationCases)
     };
     const QString pw = QStringLiteral("Segredo");
     const Case cases[] = {
-        {"factory password and nothing typed", QString::fromUtf16(kFactoryAdminPassword), {}, {},
-         Answer::No, false, QString::fromUtf16(kFactoryAdminPassword)},
+        {"factory password and nothing typed",
+         QString::fromUtf16(kFactoryAdminPassword),
+         {},
+         {},
+         Answer::No,
+         false,
+         QString::fromUtf16(kFactoryAdminPassword)},
         {"wrong password", pw, QStringLiteral("segredo"), {}, Answer::No, false, pw},
         {"right password only applies the box", pw, pw, {}, Answer::No, true, pw},
         {"change accepted", pw, pw, QStringLiteral("outra"), Answer::Yes, true,
@@ -117,8 +122,8 @@ TEST_F(ProtectionDialogTest, VerificationCases)
         EXPECT_EQ(m_messages.texts(Kind::Warn).contains(QStringLiteral("Senha Inválida!.")),
                   !c.granted);
         if (c.granted)
-            EXPECT_EQ(stored(), (ConfigFile::ProtectionSettings{c.passwordAfter,
-                                                                QStringLiteral("T")}));
+            EXPECT_EQ(stored(),
+                      (ConfigFile::ProtectionSettings{c.passwordAfter, QStringLiteral("T")}));
         while (m_messages.pendingAnswers() > 0)
             m_messages.ask({});
     }
@@ -168,9 +173,8 @@ TEST_F(ProtectionDialogTest, PasswordsTheFileCannotGiveBackAreRefused)
 
 TEST_F(ProtectionDialogTest, AFailedWriteSaysTheChoiceHoldsForThisRunOnly)
 {
-    m_dialog.setSettingsWriter([](const QString &, const QString &) {
-        throw VortiqError(QStringLiteral("Disco cheio"));
-    });
+    m_dialog.setSettingsWriter(
+        [](const QString &, const QString &) { throw VortiqError(QStringLiteral("Disco cheio")); });
     m_messages.queueAnswer(Answer::Yes);
     submit({}, QStringLiteral("segredo"), true);
     EXPECT_TRUE(m_state.protectionGranted);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "designer/TDesigner.h"
 #include "document/TfrmDoc.h"
 #include "engine/ReportClasses.h"
@@ -7,8 +9,6 @@
 #include "engine/TVQLabel.h"
 #include "shell/DocumentCommands.h"
 #include "shell/TfrmMain.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedMessages.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -77,9 +77,9 @@ TEST_F(StartupSequenceTest, WithoutConfigurationFileTheProgramEndsAfterTheMessag
     m_state.lastWasNew = true;
     EXPECT_EQ(start(), StartupOutcome::Terminate);
     EXPECT_EQ(m_messages.shown(),
-              QList<ScriptedMessages::Shown>({{ScriptedMessages::Kind::Inform,
-                                               QStringLiteral(
-                                                   "Arquivo Config.ini não foi localizado!.")}}));
+              QList<ScriptedMessages::Shown>(
+                  {{ScriptedMessages::Kind::Inform,
+                    QStringLiteral("Arquivo Config.ini não foi localizado!.")}}));
     EXPECT_EQ(m_state.programDir, m_programDir);
     EXPECT_FALSE(m_state.lastWasNew);
     EXPECT_EQ(m_splashes, 0);

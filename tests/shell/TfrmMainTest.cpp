@@ -1,17 +1,17 @@
 #include "shell/TfrmMain.h"
 
 #include "FakeDocument.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "charts/TEditChart.h"
 #include "data/TOpenDatabaseDlg.h"
 #include "data/TdlgData.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedMessages.h"
-#include "kernel/VortiqError.h"
-#include "shell/ComponentPalette.h"
+#include "data/TdlgReportProps.h"
 #include "document/TdlgFields.h"
 #include "document/TdlgLinesEditor.h"
+#include "kernel/VortiqError.h"
+#include "shell/ComponentPalette.h"
 #include "shell/PlaceholderDialog.h"
-#include "data/TdlgReportProps.h"
 #include "shell/TAboutDialog.h"
 #include "shell/TAutoriza.h"
 #include "shell/TfrmProps.h"
@@ -20,11 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -108,9 +108,9 @@ TEST_F(TfrmMainTest, PointerIsDownAndDocumentCommandsDisabledAfterStart)
     m_frame.updateCommands();
     EXPECT_EQ(m_frame.windowTitle(), QStringLiteral("Vortiq Professional"));
     EXPECT_EQ(m_frame.componentPalette()->checkedIndex(), 0);
-    for (const char *name : {"actSave", "actSaveAs", "actSaveSaveAll", "actClose", "actCut",
-                             "actDelete", "actEnabled", "actPreview", "actChangeData",
-                             "WindowCascade1"})
+    for (const char *name :
+         {"actSave", "actSaveAs", "actSaveSaveAll", "actClose", "actCut", "actDelete", "actEnabled",
+          "actPreview", "actChangeData", "WindowCascade1"})
         EXPECT_FALSE(m_frame.action(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char *name : {"actNew", "actOpen", "Sair1", "actPropsView"})
         EXPECT_TRUE(m_frame.action(QString::fromLatin1(name))->isEnabled()) << name;
@@ -287,9 +287,9 @@ TEST_F(TfrmMainTest, LongLivedWindowsAreCreatedOnceInOrder)
     ASSERT_TRUE(first.dlgLinesEditor && first.dlgFields);
     EXPECT_EQ(m_frame.elementEditors().fields, first.dlgFields);
     EXPECT_EQ(m_frame.elementEditors().linesEditor, first.dlgLinesEditor);
-    const QDialog *dialogs[] = {
-        first.dlgLinesEditor, first.dlgFields,  first.dlgReportProps, first.openDatabaseDlg,
-        first.aboutDialog,    first.editChart, first.autoriza};
+    const QDialog *dialogs[] = {first.dlgLinesEditor,  first.dlgFields,   first.dlgReportProps,
+                                first.openDatabaseDlg, first.aboutDialog, first.editChart,
+                                first.autoriza};
     const char *titles[] = {"Editor",
                             "Campos de Dados",
                             "Propriedades do Relatório",

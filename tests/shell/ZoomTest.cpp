@@ -83,8 +83,8 @@ TEST_F(ZoomTest, CtrlWheelStepsThroughTheBoxesZooms)
     QWidget *surface = doc->designPanel()->surface();
     const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF at(20, 20);
-        QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(surface, &wheel);
     };
     struct Step

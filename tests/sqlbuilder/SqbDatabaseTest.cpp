@@ -163,11 +163,11 @@ TEST_P(SqbDatabaseTest, threeTablesJoinedGroupedAndSummedReturnTheExpectedRows)
 
     const QStringList sql = session.generateSql();
     const QString ext = database() == "ReportDemo" ? ".csv" : "";
-    EXPECT_EQ(sql, QStringList({"SELECT  c2.estado, SUM(i.quantidade), COUNT(p.numero)",
-                                "FROM  clientes" + ext + " c2, pedidos" + ext + " p, itens" + ext
-                                    + " i",
-                                "WHERE  c2.codigo=p.cliente AND p.numero=i.pedido",
-                                "GROUP BY  c2.estado", "ORDER BY  2 DESC"}));
+    EXPECT_EQ(sql,
+              QStringList({"SELECT  c2.estado, SUM(i.quantidade), COUNT(p.numero)",
+                           "FROM  clientes" + ext + " c2, pedidos" + ext + " p, itens" + ext + " i",
+                           "WHERE  c2.codigo=p.cliente AND p.numero=i.pedido",
+                           "GROUP BY  c2.estado", "ORDER BY  2 DESC"}));
 
     // What the rows must be, worked out from the tables themselves.
     QMap<qint64, QString> stateOfClient;
@@ -261,8 +261,7 @@ TEST_P(SqbDatabaseTest, theWindowRunsItsSqlOnTheResultsPage)
     TSQBForm form(engine, messages, dialogs);
     form.loadDatabase();
     form.placeTable(table("PRODUTOS"), {20, 20});
-    form.model().setTicked(table("PRODUTOS"), item(form.model(), "PRODUTOS", "DESCRICAO"),
-                             true);
+    form.model().setTicked(table("PRODUTOS"), item(form.model(), "PRODUTOS", "DESCRICAO"), true);
     form.model().setTicked(table("PRODUTOS"), item(form.model(), "PRODUTOS", "PRECO"), true);
     form.generateSql();
     form.runQuery();

@@ -80,9 +80,8 @@ protected:
     bool dragTable(const QString &name, QPoint at)
     {
         const auto items = form->tableList()->findItems(name, Qt::MatchExactly);
-        std::unique_ptr<QMimeData> mime(
-            form->tableList()->mimeData(items.isEmpty() ? QList<QListWidgetItem *>{}
-                                                        : QList{items.first()}));
+        std::unique_ptr<QMimeData> mime(form->tableList()->mimeData(
+            items.isEmpty() ? QList<QListWidgetItem *>{} : QList{items.first()}));
         if (!mime)
             mime = tableMime(name);
         return dropOn(form->area()->canvas(), at, mime.get());
@@ -304,9 +303,15 @@ TEST_F(TSQBFormTest, gridMenusSetEachRow)
         {TSQBGrid::SortRow, {"Limpar", "Ascending", "Descending"}, "Descending", "Desc", true},
         {TSQBGrid::SortRow, {"Limpar", "Ascending", "Descending"}, "Ascending", "Asc", true},
         {TSQBGrid::FunctionRow,
-         {"Limpar", "Average", "Count", "Maximum", "Minimum", "Sum"}, "Sum", "Sum", true},
+         {"Limpar", "Average", "Count", "Maximum", "Minimum", "Sum"},
+         "Sum",
+         "Sum",
+         true},
         {TSQBGrid::FunctionRow,
-         {"Limpar", "Average", "Count", "Maximum", "Minimum", "Sum"}, "Limpar", "", true},
+         {"Limpar", "Average", "Count", "Maximum", "Minimum", "Sum"},
+         "Limpar",
+         "",
+         true},
         {TSQBGrid::GroupRow, {"Grupo"}, "Grupo", "Grupo", true},
         {TSQBGrid::TableRow, {}, "", "", false},
     };

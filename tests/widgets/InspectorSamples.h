@@ -15,20 +15,19 @@ public:
     {
         using namespace vq;
         using S = Sample;
-        static const EnumInfo shapes{QStringLiteral("TSampleShape"),
-                                     {QStringLiteral("shRound"), QStringLiteral("shSquare"),
-                                      QStringLiteral("shStar")}};
-        static const EnumInfo styles{QStringLiteral("TSampleStyles"),
-                                     {QStringLiteral("ssBold"), QStringLiteral("ssWide"),
-                                      QStringLiteral("ssTall")}};
+        static const EnumInfo shapes{
+            QStringLiteral("TSampleShape"),
+            {QStringLiteral("shRound"), QStringLiteral("shSquare"), QStringLiteral("shStar")}};
+        static const EnumInfo styles{
+            QStringLiteral("TSampleStyles"),
+            {QStringLiteral("ssBold"), QStringLiteral("ssWide"), QStringLiteral("ssTall")}};
         static const ClassInfo info(
             QStringLiteral("TSample"), &Control::staticClassInfo(), createOwned<Sample>,
             {published(QStringLiteral("Caption"), PropertyKind::String, &S::caption,
                        &S::setCaption),
              published(QStringLiteral("Level"), PropertyKind::Integer, &S::level, &S::setLevel),
              published(QStringLiteral("Ratio"), PropertyKind::Float, &S::ratio, &S::setRatio),
-             published(QStringLiteral("Shape"), PropertyKind::Enumeration, &S::shape,
-                       &S::setShape)
+             published(QStringLiteral("Shape"), PropertyKind::Enumeration, &S::shape, &S::setShape)
                  .withEnum(shapes),
              published(QStringLiteral("Styles"), PropertyKind::Set, &S::styles, &S::setStyles)
                  .withEnum(styles),

@@ -55,8 +55,7 @@ TEST_F(ObjectComboBoxTest, ShowsTheSelectionAndReportsWhatTheUserPicks)
     EXPECT_EQ(picked.at(0).at(0).value<QList<Component *>>(), QList<Component *>{all[1]});
     EXPECT_FALSE(m_box.isPopupVisible());
     click(2, true);
-    EXPECT_EQ(picked.at(1).at(0).value<QList<Component *>>(),
-              (QList<Component *>{all[1], all[2]}));
+    EXPECT_EQ(picked.at(1).at(0).value<QList<Component *>>(), (QList<Component *>{all[1], all[2]}));
     EXPECT_TRUE(m_box.isPopupVisible()); // adding keeps the list open
 }
 

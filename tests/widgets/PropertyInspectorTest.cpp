@@ -83,7 +83,7 @@ TEST_F(PropertyInspectorTest, ShowsWhatAllObjectsHaveAndBlanksValuesTheyDoNotSha
     EXPECT_TRUE(row("Caption").mixed);
     EXPECT_EQ(text("Caption"), QString());
     EXPECT_EQ(m_grid.model().findRow(QStringLiteral("Ratio")), nullptr); // Other has none
-    EXPECT_EQ(m_grid.model().findRow(QStringLiteral("Name")), nullptr);   // names are unique
+    EXPECT_EQ(m_grid.model().findRow(QStringLiteral("Name")), nullptr);  // names are unique
 
     show({m_a});
     EXPECT_EQ(text("Name"), QStringLiteral("SampleA"));
@@ -293,18 +293,22 @@ TEST_F(PropertyInspectorTest, DialogsChangeFontsListsTextsAndPictures)
 TEST_F(PropertyInspectorTest, CategoriesGroupTheRowsAndTheRestGoesToTheDefault)
 {
     PropertyCategories &categories = m_grid.model().categories();
-    categories.add({QStringLiteral("Layout"), QStringLiteral("TControl"),
-                    {QStringLiteral("Left"), QStringLiteral("Wid*")}, {}});
-    categories.add({QStringLiteral("Visual"), {}, {}, {QStringLiteral("TFont"),
-                                                       QStringLiteral("TColor")}});
+    categories.add({QStringLiteral("Layout"),
+                    QStringLiteral("TControl"),
+                    {QStringLiteral("Left"), QStringLiteral("Wid*")},
+                    {}});
+    categories.add(
+        {QStringLiteral("Visual"), {}, {}, {QStringLiteral("TFont"), QStringLiteral("TColor")}});
     categories.add({QStringLiteral("Linkage"), {}, {}, {QStringLiteral("TComponent")}});
     show({m_a});
     const struct
     {
         const char *path;
         QString category;
-    } cases[] = {{"Left", QStringLiteral("Layout")},  {"Width", QStringLiteral("Layout")},
-                 {"Font", QStringLiteral("Visual")},  {"Tint", QStringLiteral("Visual")},
+    } cases[] = {{"Left", QStringLiteral("Layout")},
+                 {"Width", QStringLiteral("Layout")},
+                 {"Font", QStringLiteral("Visual")},
+                 {"Tint", QStringLiteral("Visual")},
                  {"Partner", QStringLiteral("Linkage")},
                  {"Top", PropertyCategories::defaultCategory()},
                  {"Caption", PropertyCategories::defaultCategory()}};

@@ -128,8 +128,8 @@ TEST(TKorvaLabel, CaptionStartsWhereItsAngleSays)
         int row;    // -1 top third, 0 middle, 1 bottom third
     };
     const Row rows[] = {
-        {TKorvaLabel::ag0, -1, 0},  {TKorvaLabel::ag45, -1, 1}, {TKorvaLabel::ag90, 0, 1},
-        {TKorvaLabel::ag135, 1, 1}, {TKorvaLabel::ag180, 1, 0}, {TKorvaLabel::ag225, 1, -1},
+        {TKorvaLabel::ag0, -1, 0},   {TKorvaLabel::ag45, -1, 1},   {TKorvaLabel::ag90, 0, 1},
+        {TKorvaLabel::ag135, 1, 1},  {TKorvaLabel::ag180, 1, 0},   {TKorvaLabel::ag225, 1, -1},
         {TKorvaLabel::ag270, 0, -1}, {TKorvaLabel::ag315, -1, -1},
     };
     for (const Row &r : rows) {

@@ -2,7 +2,6 @@
 
 #include "barcode/TVQZuzeBarcode.h"
 #include "dbe/DataSet.h"
-#include "reportfile/ReportFile.h"
 #include "engine/ChartSeriesFill.h"
 #include "engine/ReportClasses.h"
 #include "engine/ReportGenerator.h"
@@ -11,6 +10,7 @@
 #include "engine/TVQDBText.h"
 #include "export/registry/ExportFormats.h"
 #include "kernel/VortiqError.h"
+#include "reportfile/ReportFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,9 +94,7 @@ std::optional<Options> parseOptions(const QStringList &args, QTextStream &err)
 class CountingSink : public PageSink
 {
 public:
-    CountingSink(PageSink &target, const Options &options) : m_target(target), m_options(options)
-    {
-    }
+    CountingSink(PageSink &target, const Options &options) : m_target(target), m_options(options) {}
 
     void begin(const PageDocumentInfo &info) override { m_target.begin(info); }
     void addPage(const Page &page) override
@@ -107,8 +105,8 @@ public:
     void finish() override
     {
         if (m_pages == 0 && m_options.firstPage > 1)
-            throw VortiqError(QCoreApplication::translate(
-                                  "vq::RenderCommand", "O relatório não tem a página %1!.")
+            throw VortiqError(QCoreApplication::translate("vq::RenderCommand",
+                                                          "O relatório não tem a página %1!.")
                                   .arg(m_options.firstPage));
         m_target.finish();
     }

@@ -1,8 +1,8 @@
 // vortiq: the report designer. Creates the frame (whose start-up may end the program when the
 // configuration file is missing), then the long-lived windows, and runs until the frame closes.
-#include "dbe/AliasTable.h"
 #include "barcode/TVQZuzeBarcode.h"
 #include "charts/ChartDrawing.h"
+#include "dbe/AliasTable.h"
 #include "engine/ReportClasses.h"
 #include "engine/expr/TVQEvEnvironment.h"
 #include "shell/TfrmMain.h"

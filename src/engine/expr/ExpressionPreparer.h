@@ -27,8 +27,8 @@ public:
     using Sequence = std::vector<std::unique_ptr<TVQEvElement>>;
 
     // Appends to sequence; dataSets and environment are where names are looked up.
-    ExpressionPreparer(const QList<const FieldSource *> &dataSets,
-                       TVQEvEnvironment *environment, Sequence &sequence);
+    ExpressionPreparer(const QList<const FieldSource *> &dataSets, TVQEvEnvironment *environment,
+                       Sequence &sequence);
 
     // Prepares text at the comparison level.
     void prepare(const QString &text);

@@ -186,8 +186,7 @@ TVQEvResult typeOfFunction(const Arguments &arguments)
 
 TVQEvResult formatNumericFunction(const Arguments &arguments)
 {
-    if (arguments.size() != 2 || arguments[0].kind() != Kind::String
-        || !arguments[1].isNumeric())
+    if (arguments.size() != 2 || arguments[0].kind() != Kind::String || !arguments[1].isNumeric())
         return wrongArguments("FORMATNUMERIC");
     const std::optional<QString> text =
         NumberMask::format(arguments[0].string(), arguments[1].toFloat());

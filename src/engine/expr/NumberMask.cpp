@@ -20,7 +20,7 @@ struct Section
     struct Token
     {
         Part part;
-        QString text; // Literal: the text; Exponent: "E+", "E-", "e+" or "e-"
+        QString text;  // Literal: the text; Exponent: "E+", "E-", "e+" or "e-"
         int count = 0; // Exponent: minimum digits
     };
 

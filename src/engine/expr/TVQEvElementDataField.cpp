@@ -46,8 +46,7 @@ TVQEvResult TVQEvElementDataField::evaluate(TVQEvaluator &)
 
 QString TVQEvElementDataField::describe() const
 {
-    return QLatin1Char('[') + m_source->sourceName() + QLatin1Char('.') + m_name
-           + QLatin1Char(']');
+    return QLatin1Char('[') + m_source->sourceName() + QLatin1Char('.') + m_name + QLatin1Char(']');
 }
 
 } // namespace vq

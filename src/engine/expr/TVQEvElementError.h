@@ -8,9 +8,7 @@ namespace vq {
 class TVQEvElementError : public TVQEvElement
 {
 public:
-    explicit TVQEvElementError(const QString &message) : m_value(TVQEvResult::fromError(message))
-    {
-    }
+    explicit TVQEvElementError(const QString &message) : m_value(TVQEvResult::fromError(message)) {}
 
     TVQEvResult evaluate(TVQEvaluator &) override { return m_value; }
     QString describe() const override { return QLatin1Char('!') + m_value.string(); }

@@ -29,7 +29,7 @@ std::optional<int> order(const TVQEvResult &a, const TVQEvResult &b)
 
 TVQEvElementExtreme::TVQEvElementExtreme(Direction direction)
     : TVQEvElementAggregate(direction == Direction::Maximum ? QStringLiteral("MAX")
-                                                           : QStringLiteral("MIN")),
+                                                            : QStringLiteral("MIN")),
       m_direction(direction)
 {
 }

@@ -45,8 +45,8 @@ TVQEvResult compared(Op op, int order)
 
 TVQEvResult cannot(const char *verb, const char *kind)
 {
-    return TVQEvResult::fromError(QStringLiteral("Cannot %1 %2 expressions")
-                                      .arg(QLatin1String(verb), QLatin1String(kind)));
+    return TVQEvResult::fromError(
+        QStringLiteral("Cannot %1 %2 expressions").arg(QLatin1String(verb), QLatin1String(kind)));
 }
 
 TVQEvResult notCompatible(Op op, const char *kind)
@@ -193,7 +193,7 @@ TVQEvResult TVQEvElementOperator::apply(Operator op, const TVQEvResult &left,
 
 QString TVQEvElementOperator::symbol(Operator op)
 {
-    static const char *const symbols[] = {"<", "<=", ">", ">=", "=", "<>",
+    static const char *const symbols[] = {"<", "<=", ">", ">=", "=",  "<>",
                                           "+", "-",  "*", "/",  "OR", "AND"};
     return QLatin1String(symbols[static_cast<int>(op)]);
 }

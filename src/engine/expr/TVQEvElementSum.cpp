@@ -18,8 +18,8 @@ void TVQEvElementSum::step(const Arguments &arguments)
     if (argument.kind() == TVQEvResult::Kind::String)
         m_running = wrongArguments();
     else if (argument.isNumeric())
-        m_running = TVQEvElementOperator::apply(TVQEvElementOperator::Operator::Add, m_running,
-                                                argument);
+        m_running =
+            TVQEvElementOperator::apply(TVQEvElementOperator::Operator::Add, m_running, argument);
 }
 
 } // namespace vq

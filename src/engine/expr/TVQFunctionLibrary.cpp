@@ -43,10 +43,10 @@ TVQFunctionLibrary::TVQFunctionLibrary()
     m_entries.push_back({"PRETTY", "PRETTY(<X>)", "7S",
                          "Makes the first character upper case and the rest lower case",
                          f::prettyFunction, nullptr});
-    m_entries.push_back({"TIME", "TIME", "1", "Return current time as a string",
-                         f::timeFunction, nullptr});
-    m_entries.push_back({"DATE", "DATE", "1", "Return current date as a string",
-                         f::dateFunction, nullptr});
+    m_entries.push_back(
+        {"TIME", "TIME", "1", "Return current time as a string", f::timeFunction, nullptr});
+    m_entries.push_back(
+        {"DATE", "DATE", "1", "Return current date as a string", f::dateFunction, nullptr});
     m_entries.push_back({"COPY", "COPY(<X>, <St>,<Len>)", "7SNN", "Returns a substring of string X",
                          f::copyFunction, nullptr});
     m_entries.push_back(
@@ -59,19 +59,19 @@ TVQFunctionLibrary::TVQFunctionLibrary()
                          nullptr, aggregate<TVQEvElementAverage>});
     m_entries.push_back({"TRUE", "TRUE", "5", "boolean value", f::trueFunction, nullptr});
     m_entries.push_back({"FALSE", "FALSE", "5", "boolean value", f::falseFunction, nullptr});
-    m_entries.push_back({"INT", "INT(<X>)", "2N", "Returns the integer part of <X>",
-                         f::intFunction, nullptr});
+    m_entries.push_back(
+        {"INT", "INT(<X>)", "2N", "Returns the integer part of <X>", f::intFunction, nullptr});
     m_entries.push_back({"FRAC", "FRAC(<X>)", "2N", "Returns the fractional part of <X>",
                          f::fracFunction, nullptr});
-    m_entries.push_back({"SQRT", "SQRT(<X>)", "2N", "Returns square root of <X>",
-                         f::sqrtFunction, nullptr});
-    m_entries.push_back({"DIV", "DIV(<X>, <Y>)", "2NN", "Integer division of <X> by <Y>",
-                         f::divFunction, nullptr});
+    m_entries.push_back(
+        {"SQRT", "SQRT(<X>)", "2N", "Returns square root of <X>", f::sqrtFunction, nullptr});
+    m_entries.push_back(
+        {"DIV", "DIV(<X>, <Y>)", "2NN", "Integer division of <X> by <Y>", f::divFunction, nullptr});
     m_entries.push_back({"TYPEOF", "TYPEOF(<Exp>)", "6N", "Returns the data type of <Exp>",
                          f::typeOfFunction, nullptr});
     m_entries.push_back({"FORMATNUMERIC", "FORMATNUMERIC(<F>,<N>)", "7SN",
-                         "Formats numeric <N> using the mask in <F>",
-                         f::formatNumericFunction, nullptr});
+                         "Formats numeric <N> using the mask in <F>", f::formatNumericFunction,
+                         nullptr});
     for (int i = 0; i < static_cast<int>(m_entries.size()); ++i)
         m_index.insert(m_entries[i].name, i);
 }

@@ -18,7 +18,7 @@ QFont unitFont(const QFont &font, const QPaintDevice *device)
 }
 
 // Items cut to an area keep whatever clip the caller set, narrowed.
-template<typename Draw>
+template <typename Draw>
 void drawClipped(QPainter &painter, const QRectF &clip, Draw draw)
 {
     if (clip.isEmpty()) {

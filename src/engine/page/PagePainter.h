@@ -13,6 +13,9 @@ namespace vq {
 void paintPage(const Page &page, QPainter &painter, double scale);
 
 // Device pixels per tenth of a millimetre for a device of `dotsPerInch`.
-inline double pageScaleFor(double dotsPerInch) { return dotsPerInch / kPageUnitsPerInch; }
+inline double pageScaleFor(double dotsPerInch)
+{
+    return dotsPerInch / kPageUnitsPerInch;
+}
 
 } // namespace vq

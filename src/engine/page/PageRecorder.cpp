@@ -75,7 +75,9 @@ void PageRecorderEngine::updateState(const QPaintEngineState &state)
                 ? state.transform().map(state.clipPath()).boundingRect()
                 : state.transform().mapRect(QRectF(state.clipRegion().boundingRect()));
         switch (state.clipOperation()) {
-        case Qt::NoClip: m_clipEnabled = false; break;
+        case Qt::NoClip:
+            m_clipEnabled = false;
+            break;
         case Qt::ReplaceClip:
             m_clipEnabled = true;
             m_clip = area;
@@ -250,7 +252,10 @@ PageRecorder::PageRecorder(Page &page, const QRectF &target, double dotsPerInch)
 
 PageRecorder::~PageRecorder() = default;
 
-QPaintEngine *PageRecorder::paintEngine() const { return m_engine.get(); }
+QPaintEngine *PageRecorder::paintEngine() const
+{
+    return m_engine.get();
+}
 
 QTransform PageRecorder::toPage() const
 {
@@ -262,18 +267,27 @@ int PageRecorder::metric(PaintDeviceMetric metric) const
 {
     const double pixelsPerUnit = m_dotsPerInch / kPageUnitsPerInch;
     switch (metric) {
-    case PdmWidth: return std::max(1, int(std::lround(m_target.width() * pixelsPerUnit)));
-    case PdmHeight: return std::max(1, int(std::lround(m_target.height() * pixelsPerUnit)));
-    case PdmWidthMM: return std::max(1, int(std::lround(m_target.width() / 10)));
-    case PdmHeightMM: return std::max(1, int(std::lround(m_target.height() / 10)));
-    case PdmNumColors: return std::numeric_limits<int>::max();
-    case PdmDepth: return 32;
+    case PdmWidth:
+        return std::max(1, int(std::lround(m_target.width() * pixelsPerUnit)));
+    case PdmHeight:
+        return std::max(1, int(std::lround(m_target.height() * pixelsPerUnit)));
+    case PdmWidthMM:
+        return std::max(1, int(std::lround(m_target.width() / 10)));
+    case PdmHeightMM:
+        return std::max(1, int(std::lround(m_target.height() / 10)));
+    case PdmNumColors:
+        return std::numeric_limits<int>::max();
+    case PdmDepth:
+        return 32;
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return int(std::lround(m_dotsPerInch));
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    case PdmPhysicalDpiY:
+        return int(std::lround(m_dotsPerInch));
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
     }
     return 0;
 }

@@ -27,10 +27,9 @@ std::vector<TextRow> textRows(const Page &page)
         tolerance = tolerance == 0 ? half : std::min(tolerance, half);
     }
     for (TextRow &row : rows)
-        std::stable_sort(row.texts.begin(), row.texts.end(),
-                         [](const PageText *a, const PageText *b) {
-                             return a->box.left() < b->box.left();
-                         });
+        std::stable_sort(
+            row.texts.begin(), row.texts.end(),
+            [](const PageText *a, const PageText *b) { return a->box.left() < b->box.left(); });
     return rows;
 }
 

@@ -11,7 +11,7 @@ namespace vq {
 // that lay text on a grid (plain text, spreadsheets) read pages through this.
 struct TextRow
 {
-    double top = 0;                       // tenths of a millimetre, the row's first text
+    double top = 0;                      // tenths of a millimetre, the row's first text
     std::vector<const PageText *> texts; // point into the page, which must outlive the row
 };
 

@@ -7,18 +7,20 @@
 namespace vq {
 namespace {
 
-const char kStyle[] =
-    "body{margin:0;padding:4mm 0;background:#808080}\n"
-    ".page{position:relative;margin:0 auto 6mm;background:#fff;overflow:hidden;"
-    "box-shadow:0 .5mm 3mm rgba(0,0,0,.5)}\n"
-    ".page>*,.c>*{position:absolute;margin:0}\n"
-    ".t{white-space:pre;line-height:normal}\n"
-    ".c{overflow:hidden}\n"
-    ".i{background-size:100% 100%;background-repeat:no-repeat}\n"
-    "@media print{body{padding:0;background:none}"
-    ".page{margin:0;box-shadow:none;break-after:page}}\n";
+const char kStyle[] = "body{margin:0;padding:4mm 0;background:#808080}\n"
+                      ".page{position:relative;margin:0 auto 6mm;background:#fff;overflow:hidden;"
+                      "box-shadow:0 .5mm 3mm rgba(0,0,0,.5)}\n"
+                      ".page>*,.c>*{position:absolute;margin:0}\n"
+                      ".t{white-space:pre;line-height:normal}\n"
+                      ".c{overflow:hidden}\n"
+                      ".i{background-size:100% 100%;background-repeat:no-repeat}\n"
+                      "@media print{body{padding:0;background:none}"
+                      ".page{margin:0;box-shadow:none;break-after:page}}\n";
 
-QString mm(double tenths) { return SvgMarkup::number(tenths / 10) + QStringLiteral("mm"); }
+QString mm(double tenths)
+{
+    return SvgMarkup::number(tenths / 10) + QStringLiteral("mm");
+}
 
 QString box(const QRectF &rect, const QPointF &origin = {})
 {
@@ -88,8 +90,8 @@ QString HtmlWriter::text(const PageText &item) const
         style += QStringLiteral(";text-align:center");
     const bool clipped = !item.clip.isEmpty() && !item.clip.contains(item.box);
     const QString block = QStringLiteral("<div class=\"t\" style=\"%1;%2\">%3</div>")
-                              .arg(box(item.box, clipped ? item.clip.topLeft() : QPointF()),
-                                   style, item.text.toHtmlEscaped());
+                              .arg(box(item.box, clipped ? item.clip.topLeft() : QPointF()), style,
+                                   item.text.toHtmlEscaped());
     if (!clipped)
         return block;
     return QStringLiteral("<div class=\"c\" style=\"%1\">%2</div>").arg(box(item.clip), block);
@@ -133,13 +135,13 @@ void HtmlWriter::writePage(const Page &page)
     const QSizeF size = page.size();
     QString html =
         QStringLiteral("<div class=\"page\" id=\"page%1\" style=\"width:%2;height:%3\">\n")
-                       .arg(pageCount())
-                       .arg(mm(size.width()), mm(size.height()));
-    const QString svgOpen = QStringLiteral("<svg style=\"left:0;top:0;width:%1;height:%2\" "
-                                           "viewBox=\"0 0 %3 %4\">")
-                                .arg(mm(size.width()), mm(size.height()),
-                                     SvgMarkup::number(size.width()),
-                                     SvgMarkup::number(size.height()));
+            .arg(pageCount())
+            .arg(mm(size.width()), mm(size.height()));
+    const QString svgOpen =
+        QStringLiteral("<svg style=\"left:0;top:0;width:%1;height:%2\" "
+                       "viewBox=\"0 0 %3 %4\">")
+            .arg(mm(size.width()), mm(size.height()), SvgMarkup::number(size.width()),
+                 SvgMarkup::number(size.height()));
     bool inSvg = false;
     for (const PageItem &item : page.items()) {
         if (isVector(item) != inSvg) {

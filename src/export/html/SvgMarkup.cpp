@@ -41,14 +41,25 @@ QString SvgMarkup::stroke(const QPen &pen)
         result += QStringLiteral(" stroke-dasharray=\"%1\"").arg(dashes.join(QLatin1Char(' ')));
     }
     switch (pen.capStyle()) {
-    case Qt::FlatCap: result += QStringLiteral(" stroke-linecap=\"butt\""); break;
-    case Qt::RoundCap: result += QStringLiteral(" stroke-linecap=\"round\""); break;
-    default: result += QStringLiteral(" stroke-linecap=\"square\""); break;
+    case Qt::FlatCap:
+        result += QStringLiteral(" stroke-linecap=\"butt\"");
+        break;
+    case Qt::RoundCap:
+        result += QStringLiteral(" stroke-linecap=\"round\"");
+        break;
+    default:
+        result += QStringLiteral(" stroke-linecap=\"square\"");
+        break;
     }
     switch (pen.joinStyle()) {
-    case Qt::RoundJoin: result += QStringLiteral(" stroke-linejoin=\"round\""); break;
-    case Qt::BevelJoin: result += QStringLiteral(" stroke-linejoin=\"bevel\""); break;
-    default: break;
+    case Qt::RoundJoin:
+        result += QStringLiteral(" stroke-linejoin=\"round\"");
+        break;
+    case Qt::BevelJoin:
+        result += QStringLiteral(" stroke-linejoin=\"bevel\"");
+        break;
+    default:
+        break;
     }
     return result;
 }
@@ -69,10 +80,18 @@ QString SvgMarkup::pathData(const QPainterPath &path)
         const QPainterPath::Element e = path.elementAt(i);
         const QString point = number(e.x) + QLatin1Char(' ') + number(e.y);
         switch (e.type) {
-        case QPainterPath::MoveToElement: d += QLatin1Char('M') + point; break;
-        case QPainterPath::LineToElement: d += QLatin1Char('L') + point; break;
-        case QPainterPath::CurveToElement: d += QLatin1Char('C') + point; break;
-        case QPainterPath::CurveToDataElement: d += QLatin1Char(' ') + point; break;
+        case QPainterPath::MoveToElement:
+            d += QLatin1Char('M') + point;
+            break;
+        case QPainterPath::LineToElement:
+            d += QLatin1Char('L') + point;
+            break;
+        case QPainterPath::CurveToElement:
+            d += QLatin1Char('C') + point;
+            break;
+        case QPainterPath::CurveToDataElement:
+            d += QLatin1Char(' ') + point;
+            break;
         }
     }
     return d;
@@ -81,8 +100,8 @@ QString SvgMarkup::pathData(const QPainterPath &path)
 QString SvgMarkup::line(const PageLine &item) const
 {
     return QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"%5/>")
-        .arg(number(item.from.x()), number(item.from.y()), number(item.to.x()),
-             number(item.to.y()), stroke(item.pen));
+        .arg(number(item.from.x()), number(item.from.y()), number(item.to.x()), number(item.to.y()),
+             stroke(item.pen));
 }
 
 QString SvgMarkup::rect(const PageRect &item) const
@@ -113,12 +132,12 @@ QString SvgMarkup::path(const PagePath &item)
         result = QStringLiteral("<clipPath id=\"k%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" "
                                 "height=\"%5\"/></clipPath>")
                      .arg(id)
-                     .arg(number(item.clip.x()), number(item.clip.y()),
-                          number(item.clip.width()), number(item.clip.height()));
+                     .arg(number(item.clip.x()), number(item.clip.y()), number(item.clip.width()),
+                          number(item.clip.height()));
         clip = QStringLiteral(" clip-path=\"url(#k%1)\"").arg(id);
     }
     const QString rule = item.path.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd")
-                                                                  : QStringLiteral("nonzero");
+                                                                 : QStringLiteral("nonzero");
     result += QStringLiteral("<path d=\"%1\" fill-rule=\"%2\"%3%4%5/>")
                   .arg(pathData(item.path), rule, fill(item.brush), stroke(item.pen), clip);
     return result;

@@ -38,10 +38,9 @@ bool writeGif(const QImage &image, QIODevice &device)
     GifFileType *gif = EGifOpen(&device, writeToDevice, &error);
     if (!gif)
         return false;
-    bool ok = map && EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map.get())
-                         == GIF_OK
-              && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr)
-                     == GIF_OK;
+    bool ok =
+        map && EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map.get()) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(size_t(indexed.width()));
     for (int y = 0; ok && y < indexed.height(); ++y) {
         const uchar *source = indexed.constScanLine(y);

@@ -61,7 +61,10 @@ QRectF bounds(const std::vector<QPolygonF> &polygons)
 }
 
 // Object slots start at 1: index 0 of the table is the metafile itself.
-quint32 handle(int slot) { return quint32(slot + 1); }
+quint32 handle(int slot)
+{
+    return quint32(slot + 1);
+}
 
 } // namespace
 
@@ -92,23 +95,22 @@ QByteArray EmfRecorder::endPage()
     header << kHeader << kHeaderSize;
     header << qint32(0) << qint32(0) << qint32(w - 1) << qint32(h - 1); // bounds, device units
     header << qint32(0) << qint32(0) << qint32(w * 10 - 1) << qint32(h * 10 - 1); // 0.01 mm
-    header << quint32(0x464D4520) << quint32(0x10000)
-           << quint32(kHeaderSize + m_records.size()) << quint32(m_recordCount + 1)
-           << quint16(objectSlots() + 1) << quint16(0);
-    header << quint32(0) << quint32(0) << quint32(0);            // no description, no palette
-    header << qint32(w) << qint32(h);                            // reference device, pixels
+    header << quint32(0x464D4520) << quint32(0x10000) << quint32(kHeaderSize + m_records.size())
+           << quint32(m_recordCount + 1) << quint16(objectSlots() + 1) << quint16(0);
+    header << quint32(0) << quint32(0) << quint32(0); // no description, no palette
+    header << qint32(w) << qint32(h);                 // reference device, pixels
     header << qint32(std::lround(w / 10.0)) << qint32(std::lround(h / 10.0)); // and millimetres
-    header << quint32(0) << quint32(0) << quint32(0);            // no pixel format, no OpenGL
-    header << quint32(w * 100) << quint32(h * 100);              // and micrometres
+    header << quint32(0) << quint32(0) << quint32(0); // no pixel format, no OpenGL
+    header << quint32(w * 100) << quint32(h * 100);   // and micrometres
     return header.bytes() + m_records;
 }
 
 void EmfRecorder::createPen(int slot, const QPen &pen)
 {
-    add(kCreatePen, (Parameters() << handle(slot) << quint32(gdi::penStyle(pen))
-                                  << unit(gdi::penWidth(pen)) << qint32(0)
-                                  << gdi::colorRef(pen.color()))
-                        .bytes());
+    add(kCreatePen,
+        (Parameters() << handle(slot) << quint32(gdi::penStyle(pen)) << unit(gdi::penWidth(pen))
+                      << qint32(0) << gdi::colorRef(pen.color()))
+            .bytes());
 }
 
 void EmfRecorder::createBrush(int slot, const QBrush &brush)
@@ -237,8 +239,8 @@ void EmfRecorder::picture(const QRectF &r, const QImage &image)
     const QByteArray bitmap = dib(image, &headerSize);
     Parameters parameters;
     parameters.rect(r);
-    parameters << unit(r.left()) << unit(r.top()) << qint32(0) << qint32(0)
-               << qint32(image.width()) << qint32(image.height());
+    parameters << unit(r.left()) << unit(r.top()) << qint32(0) << qint32(0) << qint32(image.width())
+               << qint32(image.height());
     parameters << fixedSize << quint32(headerSize) << quint32(fixedSize + headerSize)
                << quint32(bitmap.size() - headerSize);
     parameters << quint32(0) << gdi::kSourceCopy << unit(r.width()) << unit(r.height());

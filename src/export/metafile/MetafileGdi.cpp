@@ -9,12 +9,18 @@ namespace vq::gdi {
 quint16 penStyle(const QPen &pen)
 {
     switch (pen.style()) {
-    case Qt::NoPen: return 5;
-    case Qt::DashLine: return 1;
-    case Qt::DotLine: return 2;
-    case Qt::DashDotLine: return 3;
-    case Qt::DashDotDotLine: return 4;
-    default: return 0;
+    case Qt::NoPen:
+        return 5;
+    case Qt::DashLine:
+        return 1;
+    case Qt::DotLine:
+        return 2;
+    case Qt::DashDotLine:
+        return 3;
+    case Qt::DashDotDotLine:
+        return 4;
+    default:
+        return 0;
     }
 }
 

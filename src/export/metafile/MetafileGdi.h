@@ -11,7 +11,7 @@
 // font fields, text alignment flags), from the formats' published structure.
 namespace vq::gdi {
 
-inline constexpr quint16 kTransparent = 1;      // background mode
+inline constexpr quint16 kTransparent = 1;         // background mode
 inline constexpr quint32 kSourceCopy = 0x00CC0020; // raster operation
 
 quint16 penStyle(const QPen &pen);

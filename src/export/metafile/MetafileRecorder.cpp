@@ -164,9 +164,9 @@ QByteArray MetafileRecorder::dib(const QImage &image, int *headerSize)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << quint32(40) << qint32(rgb.width()) << qint32(rgb.height()) << quint16(1)
-        << quint16(24) << quint32(0) << quint32(stride * rgb.height()) << qint32(0) << qint32(0)
-        << quint32(0) << quint32(0);
+    out << quint32(40) << qint32(rgb.width()) << qint32(rgb.height()) << quint16(1) << quint16(24)
+        << quint32(0) << quint32(stride * rgb.height()) << qint32(0) << qint32(0) << quint32(0)
+        << quint32(0);
     *headerSize = 40;
     QByteArray row(stride, '\0');
     for (int y = rgb.height() - 1; y >= 0; --y) {

@@ -11,7 +11,7 @@ namespace vq {
 // The little-endian parameters of one metafile record. `Layout` says how the format stores
 // coordinates: `Layout::coordinate(double)` gives the integer written for a page unit value,
 // `Layout::writeRect(stream, rect)` writes a rectangle in the format's field order.
-template<typename Layout>
+template <typename Layout>
 class RecordBytes
 {
 public:
@@ -20,7 +20,7 @@ public:
         m_stream.setByteOrder(QDataStream::LittleEndian);
         m_stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
     }
-    template<typename T>
+    template <typename T>
     RecordBytes &operator<<(T value)
     {
         m_stream << value;

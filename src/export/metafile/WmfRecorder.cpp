@@ -75,9 +75,8 @@ void WmfRecorder::beginPage(const Page &page)
     m_size = QSize(int(std::lround(page.size().width())), int(std::lround(page.size().height())));
     add(kSetMapMode, (Parameters() << kAnisotropic).bytes());
     add(kSetWindowOrg, (Parameters() << qint16(0) << qint16(0)).bytes());
-    add(kSetWindowExt, (Parameters() << coordinate(m_size.height())
-                                     << coordinate(m_size.width()))
-                           .bytes());
+    add(kSetWindowExt,
+        (Parameters() << coordinate(m_size.height()) << coordinate(m_size.width())).bytes());
     add(kSetBkMode, (Parameters() << gdi::kTransparent).bytes());
 }
 
@@ -97,9 +96,8 @@ QByteArray WmfRecorder::endPage()
     placeable << checksum;
     file.raw(placeable.bytes());
     // The standard header: in memory, 9 words, version 3, sizes in words.
-    file << quint16(1) << quint16(9) << quint16(0x0300)
-         << quint32(9 + m_records.size() / 2) << quint16(objectSlots()) << m_largestRecord
-         << quint16(0);
+    file << quint16(1) << quint16(9) << quint16(0x0300) << quint32(9 + m_records.size() / 2)
+         << quint16(objectSlots()) << m_largestRecord << quint16(0);
     file.raw(m_records);
     return file.bytes();
 }
@@ -113,9 +111,9 @@ void WmfRecorder::createPen(int, const QPen &pen)
 
 void WmfRecorder::createBrush(int, const QBrush &brush)
 {
-    add(kCreateBrush, (Parameters() << gdi::brushStyle(brush) << gdi::colorRef(brush.color())
-                                    << quint16(0))
-                          .bytes());
+    add(kCreateBrush,
+        (Parameters() << gdi::brushStyle(brush) << gdi::colorRef(brush.color()) << quint16(0))
+            .bytes());
 }
 
 void WmfRecorder::createFont(int, const QFont &font)
@@ -167,9 +165,8 @@ void WmfRecorder::line(const QPointF &from, const QPointF &to)
 void WmfRecorder::rect(const QRectF &r, double radius)
 {
     if (radius > 0)
-        add(kRoundRect, (Parameters() << coordinate(2 * radius) << coordinate(2 * radius))
-                                .rect(r)
-                                .bytes());
+        add(kRoundRect,
+            (Parameters() << coordinate(2 * radius) << coordinate(2 * radius)).rect(r).bytes());
     else
         add(kRectangle, Parameters().rect(r).bytes());
 }
@@ -219,7 +216,7 @@ void WmfRecorder::text(const QPointF &baseline, const QString &text,
         if (text.at(i).isHighSurrogate() && i + 1 < text.size())
             width += advances[size_t(++i)];
         bytes += gdi::latin1Text(text.at(i).isLowSurrogate() ? QStringLiteral("?")
-                                                              : QString(text.at(i)));
+                                                             : QString(text.at(i)));
         widths.push_back(width);
     }
     if (bytes.size() > 0x7FFF)

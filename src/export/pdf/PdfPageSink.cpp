@@ -38,8 +38,8 @@ void PdfPageSink::begin(const PageDocumentInfo &info)
     m_title = info.title;
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!openUnbuffered(*m_file))
-        throw VortiqError(tr("Não é possível criar o arquivo %1: %2")
-                              .arg(m_path, m_file->errorString()));
+        throw VortiqError(
+            tr("Não é possível criar o arquivo %1: %2").arg(m_path, m_file->errorString()));
     m_device = std::make_unique<WholeWriteDevice>(*m_file);
     m_device->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     m_writer = std::make_unique<QPdfWriter>(m_device.get());
@@ -69,8 +69,8 @@ void PdfPageSink::addPage(const Page &page)
     paintPage(page, *m_painter, pageScaleFor(kResolution));
     ++m_pageCount;
     if (m_device->failed() || m_file->error() != QFileDevice::NoError)
-        throw VortiqError(tr("Não é possível gravar o arquivo %1: %2")
-                              .arg(m_path, m_file->errorString()));
+        throw VortiqError(
+            tr("Não é possível gravar o arquivo %1: %2").arg(m_path, m_file->errorString()));
 }
 
 void PdfPageSink::finish()
@@ -79,8 +79,8 @@ void PdfPageSink::finish()
         throw VortiqError(tr("Nenhuma página para gravar em %1.").arg(m_path));
     m_painter->end();
     if (m_device->failed() || m_file->error() != QFileDevice::NoError || !m_file->commit())
-        throw VortiqError(tr("Não é possível gravar o arquivo %1: %2")
-                              .arg(m_path, m_file->errorString()));
+        throw VortiqError(
+            tr("Não é possível gravar o arquivo %1: %2").arg(m_path, m_file->errorString()));
 }
 
 } // namespace vq

@@ -15,7 +15,7 @@
 namespace vq {
 namespace {
 
-template<typename Writer, auto... Extra>
+template <typename Writer, auto... Extra>
 std::unique_ptr<PageSink> create(const QString &path, const ExportOptions &options)
 {
     return std::make_unique<Writer>(path, options, Extra...);

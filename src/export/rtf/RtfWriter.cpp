@@ -15,12 +15,21 @@ namespace {
 
 constexpr double kPathDotsPerInch = 150;
 
-int twips(double tenths) { return int(std::lround(tenths * 1440 / kPageUnitsPerInch)); }
+int twips(double tenths)
+{
+    return int(std::lround(tenths * 1440 / kPageUnitsPerInch));
+}
 
 // Drawing shapes measure pens in English metric units: 3600 to the tenth of a millimetre.
-int emus(double tenths) { return int(std::lround(tenths * 3600)); }
+int emus(double tenths)
+{
+    return int(std::lround(tenths * 3600));
+}
 
-QByteArray number(int value) { return QByteArray::number(value); }
+QByteArray number(int value)
+{
+    return QByteArray::number(value);
+}
 
 // Colours of drawing shapes are written blue, green, red from the high byte down.
 int shapeColor(const QColor &color)
@@ -189,8 +198,8 @@ QByteArray RtfWriter::picture(const QImage &image, const QRectF &rect)
 {
     return "\\pard\\plain\\pvpg\\phpg\\posx" + number(std::max(0, twips(rect.left()))) + "\\posy"
            + number(std::max(0, twips(rect.top()))) + "\\absw"
-           + number(std::max(1, twips(rect.width())))
-           + "\\absh-" + number(std::max(1, twips(rect.height())))
+           + number(std::max(1, twips(rect.width()))) + "\\absh-"
+           + number(std::max(1, twips(rect.height())))
            + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0\\sl0{\\pict\\pngblip\\picw" + number(image.width())
            + "\\pich" + number(image.height()) + "\\picwgoal" + number(twips(rect.width()))
            + "\\pichgoal" + number(twips(rect.height())) + '\n' + pngHex(image) + "}\\par\n";

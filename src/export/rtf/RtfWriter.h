@@ -40,9 +40,9 @@ private:
 
     QTemporaryFile m_bodyFile;
     std::unique_ptr<OutputFile> m_body;
-    QHash<QString, int> m_fonts;  // family -> index
+    QHash<QString, int> m_fonts;   // family -> index
     QList<QByteArray> m_fontTable; // entries in index order
-    QHash<QRgb, int> m_colors;    // colour -> index (0 is the reader's automatic colour)
+    QHash<QRgb, int> m_colors;     // colour -> index (0 is the reader's automatic colour)
     QList<QColor> m_colorTable;
 };
 

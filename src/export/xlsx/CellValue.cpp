@@ -9,9 +9,9 @@ constexpr int kMaxDigits = 15;
 
 std::optional<CellValue> parseDate(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(?:(\d{2})/(\d{2})/(\d{4})|(\d{4})-(\d{2})-(\d{2})))"
-        R"((?: (\d{2}):(\d{2})(?::(\d{2}))?)?$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(?:(\d{2})/(\d{2})/(\d{4})|(\d{4})-(\d{2})-(\d{2})))"
+                       R"((?: (\d{2}):(\d{2})(?::(\d{2}))?)?$)"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -34,8 +34,8 @@ std::optional<CellValue> parseDate(const QString &text)
         return std::nullopt;
     value.kind = CellValue::Kind::DateTime;
     value.dateTime = QDateTime(date, time);
-    value.format = seconds ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
-                           : QStringLiteral("dd/mm/yyyy hh:mm");
+    value.format =
+        seconds ? QStringLiteral("dd/mm/yyyy hh:mm:ss") : QStringLiteral("dd/mm/yyyy hh:mm");
     return value;
 }
 

@@ -16,7 +16,7 @@
 namespace vq {
 namespace {
 
-constexpr double kColumnTolerance = 20; // tenths of a millimetre
+constexpr double kColumnTolerance = 20;          // tenths of a millimetre
 constexpr double kMillimetresPerWidthUnit = 2.0; // about one '0' of the default font
 constexpr int kMaxCellText = 32767;
 
@@ -68,8 +68,8 @@ XlsxWriter::~XlsxWriter() = default;
 int XlsxWriter::styleIndex(const PageText &text)
 {
     const Qt::Alignment alignment = text.alignment & Qt::AlignHorizontal_Mask;
-    const QString key = text.font.key() + QLatin1Char('|') + text.color.name()
-                        + QLatin1Char('|') + QString::number(int(alignment));
+    const QString key = text.font.key() + QLatin1Char('|') + text.color.name() + QLatin1Char('|')
+                        + QString::number(int(alignment));
     const auto found = m_styleIndex.constFind(key);
     if (found != m_styleIndex.constEnd())
         return *found;
@@ -91,9 +91,8 @@ void XlsxWriter::writePage(const Page &page)
                     .arg(path()));
         for (const PageText *text : row.texts) {
             const double width = m_measure.width(*text);
-            m_cells.push_back(Cell{m_rowCount, text->box.left(),
-                                   alignedLeft(*text, width) + width, styleIndex(*text),
-                                   text->text});
+            m_cells.push_back(Cell{m_rowCount, text->box.left(), alignedLeft(*text, width) + width,
+                                   styleIndex(*text), text->text});
         }
         ++m_rowCount;
     }
@@ -197,8 +196,8 @@ void XlsxWriter::finishFiles()
         case CellValue::Kind::Date:
         case CellValue::Kind::DateTime: {
             lxw_datetime when = toLxw(value.dateTime);
-            error = worksheet_write_datetime(sheet, lxw_row_t(row), lxw_col_t(column), &when,
-                                             format);
+            error =
+                worksheet_write_datetime(sheet, lxw_row_t(row), lxw_col_t(column), &when, format);
             break;
         }
         case CellValue::Kind::Text:

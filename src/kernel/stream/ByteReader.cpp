@@ -20,15 +20,30 @@ quint8 ByteReader::readByte()
     return b;
 }
 
-qint16 ByteReader::readInt16() { return qFromLittleEndian<qint16>(readBytes(2).data()); }
+qint16 ByteReader::readInt16()
+{
+    return qFromLittleEndian<qint16>(readBytes(2).data());
+}
 
-quint16 ByteReader::readUInt16() { return qFromLittleEndian<quint16>(readBytes(2).data()); }
+quint16 ByteReader::readUInt16()
+{
+    return qFromLittleEndian<quint16>(readBytes(2).data());
+}
 
-qint32 ByteReader::readInt32() { return qFromLittleEndian<qint32>(readBytes(4).data()); }
+qint32 ByteReader::readInt32()
+{
+    return qFromLittleEndian<qint32>(readBytes(4).data());
+}
 
-quint32 ByteReader::readUInt32() { return qFromLittleEndian<quint32>(readBytes(4).data()); }
+quint32 ByteReader::readUInt32()
+{
+    return qFromLittleEndian<quint32>(readBytes(4).data());
+}
 
-qint64 ByteReader::readInt64() { return qFromLittleEndian<qint64>(readBytes(8).data()); }
+qint64 ByteReader::readInt64()
+{
+    return qFromLittleEndian<qint64>(readBytes(8).data());
+}
 
 QByteArrayView ByteReader::readBytes(qint64 count)
 {

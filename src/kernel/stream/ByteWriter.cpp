@@ -16,11 +16,20 @@ void append(QByteArray &out, T value)
 }
 } // namespace
 
-void ByteWriter::writeInt16(qint16 value) { append(m_out, value); }
+void ByteWriter::writeInt16(qint16 value)
+{
+    append(m_out, value);
+}
 
-void ByteWriter::writeInt32(qint32 value) { append(m_out, value); }
+void ByteWriter::writeInt32(qint32 value)
+{
+    append(m_out, value);
+}
 
-void ByteWriter::writeInt64(qint64 value) { append(m_out, value); }
+void ByteWriter::writeInt64(qint64 value)
+{
+    append(m_out, value);
+}
 
 void ByteWriter::writeShortString(const QString &text)
 {

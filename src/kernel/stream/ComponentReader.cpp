@@ -220,11 +220,10 @@ void ComponentReader::applyValue(Component &component, Persistent &object,
         break;
     case PropertyKind::Enumeration: {
         const int count = property.enumInfo ? int(property.enumInfo->identifiers.size()) : 0;
-        const int index = value.tag() == ValueTag::Ident
-                              ? (property.enumInfo ? property.enumInfo->valueOf(value.toText())
-                                                         .value_or(-1)
-                                                   : -1)
-                              : toInt(value);
+        const int index =
+            value.tag() == ValueTag::Ident
+                ? (property.enumInfo ? property.enumInfo->valueOf(value.toText()).value_or(-1) : -1)
+                : toInt(value);
         if (index < 0 || index >= count)
             throw errors::invalidPropertyValue();
         converted = index;

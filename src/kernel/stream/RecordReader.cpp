@@ -23,9 +23,15 @@ ObjectRecord RecordReader::readStream()
     return readRecord(0);
 }
 
-ObjectRecord RecordReader::readRecord() { return readRecord(0); }
+ObjectRecord RecordReader::readRecord()
+{
+    return readRecord(0);
+}
 
-StreamValue RecordReader::readValue() { return readValue(0); }
+StreamValue RecordReader::readValue()
+{
+    return readValue(0);
+}
 
 ObjectRecord RecordReader::readStream(QByteArrayView bytes)
 {

@@ -11,14 +11,20 @@ namespace vq::stream {
 
 namespace {
 
-bool isWordStart(QChar c) { return (c.unicode() < 128 && c.isLetter()) || c == u'_'; }
+bool isWordStart(QChar c)
+{
+    return (c.unicode() < 128 && c.isLetter()) || c == u'_';
+}
 
 bool isWordChar(QChar c)
 {
     return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_' || c == u'.');
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 bool isHexDigit(QChar c)
 {
@@ -33,7 +39,10 @@ bool isHex(const QString &text)
     return !text.isEmpty();
 }
 
-bool isSymbolChar(QChar c) { return QStringLiteral("=:[](){}<>,").contains(c); }
+bool isSymbolChar(QChar c)
+{
+    return QStringLiteral("=:[](){}<>,").contains(c);
+}
 
 template <class T>
 bool parseNumber(const QString &text, T &value)
@@ -140,8 +149,8 @@ RecordTextReader::Token RecordTextReader::lexToken()
         while (m_position < m_text.size()) {
             const QChar d = m_text.at(m_position);
             const QChar previous = m_text.at(m_position - 1);
-            const bool exponentSign = (d == u'-' || d == u'+')
-                                      && (previous == u'e' || previous == u'E');
+            const bool exponentSign =
+                (d == u'-' || d == u'+') && (previous == u'e' || previous == u'E');
             if (!(isWordChar(d) || exponentSign))
                 break;
             ++m_position;
@@ -279,7 +288,10 @@ RecordTextReader::Token RecordTextReader::expectWord()
     return token;
 }
 
-bool RecordTextReader::atEnd() { return peek().kind == TokenKind::End; }
+bool RecordTextReader::atEnd()
+{
+    return peek().kind == TokenKind::End;
+}
 
 void RecordTextReader::expectEnd()
 {
@@ -287,13 +299,25 @@ void RecordTextReader::expectEnd()
         fail(QStringLiteral("texto a mais depois do fim"), peek().line);
 }
 
-bool RecordTextReader::atRecord() { return isRecordKeyword(peek()) && !isSymbol(peek(1), u'='); }
+bool RecordTextReader::atRecord()
+{
+    return isRecordKeyword(peek()) && !isSymbol(peek(1), u'=');
+}
 
-ObjectRecord RecordTextReader::readRecord() { return readRecord(0); }
+ObjectRecord RecordTextReader::readRecord()
+{
+    return readRecord(0);
+}
 
-PropertyEntry RecordTextReader::readProperty() { return readProperty(0); }
+PropertyEntry RecordTextReader::readProperty()
+{
+    return readProperty(0);
+}
 
-StreamValue RecordTextReader::readValue() { return readValue(0); }
+StreamValue RecordTextReader::readValue()
+{
+    return readValue(0);
+}
 
 ObjectRecord RecordTextReader::readRecord(int depth)
 {

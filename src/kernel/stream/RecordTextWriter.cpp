@@ -11,7 +11,10 @@ namespace {
 constexpr int quotedPieceLength = 64;
 constexpr int binaryBytesPerLine = 32;
 
-QString spaces(int count) { return QString(count, u' '); }
+QString spaces(int count)
+{
+    return QString(count, u' ');
+}
 
 template <class T>
 QString shortest(T value)
@@ -47,8 +50,8 @@ QString currencyText(qint64 units)
     QString fraction = QString::number(magnitude % 10000).rightJustified(4, u'0');
     while (fraction.size() > 1 && fraction.endsWith(u'0'))
         fraction.chop(1);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000)
-           + u'.' + fraction + u'c';
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000) + u'.'
+           + fraction + u'c';
 }
 
 bool printable(char16_t c)

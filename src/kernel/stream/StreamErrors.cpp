@@ -2,18 +2,30 @@
 
 namespace vq::stream::errors {
 
-VortiqError readError() { return VortiqError(QStringLiteral("Erro de leitura de fluxo")); }
+VortiqError readError()
+{
+    return VortiqError(QStringLiteral("Erro de leitura de fluxo"));
+}
 
-VortiqError writeError() { return VortiqError(QStringLiteral("Erro de gravação de fluxo")); }
+VortiqError writeError()
+{
+    return VortiqError(QStringLiteral("Erro de gravação de fluxo"));
+}
 
-VortiqError invalidFormat() { return VortiqError(QStringLiteral("Formato de fluxo inválido")); }
+VortiqError invalidFormat()
+{
+    return VortiqError(QStringLiteral("Formato de fluxo inválido"));
+}
 
 VortiqError classNotFound(const QString &className)
 {
     return VortiqError(QStringLiteral("Classe %1 não encontrada").arg(className));
 }
 
-VortiqError propertyNotFound() { return VortiqError(QStringLiteral("Propriedade não existe")); }
+VortiqError propertyNotFound()
+{
+    return VortiqError(QStringLiteral("Propriedade não existe"));
+}
 
 VortiqError invalidPropertyValue()
 {

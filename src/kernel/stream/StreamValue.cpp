@@ -41,7 +41,10 @@ StreamValue StreamValue::make(ValueTag tag, T data)
     return v;
 }
 
-StreamValue StreamValue::real(double value) { return extended(Extended80::fromDouble(value)); }
+StreamValue StreamValue::real(double value)
+{
+    return extended(Extended80::fromDouble(value));
+}
 
 StreamValue StreamValue::integer(qint64 value)
 {
@@ -91,7 +94,10 @@ StreamValue StreamValue::boolean(bool value)
     return StreamValue(value ? ValueTag::True : ValueTag::False);
 }
 
-StreamValue StreamValue::nil() { return StreamValue(ValueTag::Nil); }
+StreamValue StreamValue::nil()
+{
+    return StreamValue(ValueTag::Nil);
+}
 
 StreamValue StreamValue::binary(const QByteArray &bytes)
 {

@@ -72,7 +72,7 @@ public:
 
     ValueTag tag() const { return m_tag; }
     bool isInteger() const;
-    bool isText() const; // String, LString, WString, Utf8String
+    bool isText() const;   // String, LString, WString, Utf8String
     bool isNumber() const; // integers and the four floating kinds
 
     // Integers, and the currency's raw units.

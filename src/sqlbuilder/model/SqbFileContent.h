@@ -29,7 +29,7 @@ struct SqbFileContent
     struct Table
     {
         QString name;
-        QPoint position; // area coordinates, scroll offsets included
+        QPoint position;   // area coordinates, scroll offsets included
         QList<bool> ticks; // one per check list item, "*" first
 
         bool operator==(const Table &) const = default;
@@ -47,7 +47,7 @@ struct SqbFileContent
     };
     struct Column
     {
-        int number = 1; // grid column number, from 1
+        int number = 1;   // grid column number, from 1
         SqbColumn column; // width is not stored
 
         bool operator==(const Column &) const = default;

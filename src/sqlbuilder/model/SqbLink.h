@@ -43,8 +43,7 @@ struct SqbLink
     static const QStringList &joinCaptions()
     {
         static const QStringList texts{QStringLiteral("Inner"), QStringLiteral("Left Outer"),
-                                       QStringLiteral("Right Outer"),
-                                       QStringLiteral("Full Outer")};
+                                       QStringLiteral("Right Outer"), QStringLiteral("Full Outer")};
         return texts;
     }
     // The FROM text between the two tables; empty for Inner, which becomes a WHERE condition.

@@ -44,8 +44,8 @@ bool SqbModel::isRealItem(const QString &tableName, int item) const
     return t && item > 0 && item < t->items.size();
 }
 
-void SqbModel::addTable(const QString &tableName, const QString &alias,
-                        const QStringList &items, QPoint position)
+void SqbModel::addTable(const QString &tableName, const QString &alias, const QStringList &items,
+                        QPoint position)
 {
     if (tableIndex(tableName) >= 0)
         throw VortiqError(QStringLiteral("Tabela já inserida."));
@@ -62,9 +62,8 @@ void SqbModel::removeTable(const QString &tableName)
     if (i < 0)
         return;
     const auto oldLinks = m_links.size();
-    m_links.removeIf([&](const SqbLink &l) {
-        return l.table1 == tableName || l.table2 == tableName;
-    });
+    m_links.removeIf(
+        [&](const SqbLink &l) { return l.table1 == tableName || l.table2 == tableName; });
     removeColumnsWhere([&](const SqbColumn &c) { return c.table == tableName; });
     m_tables.removeAt(i);
     if (m_links.size() != oldLinks) {
@@ -132,9 +131,8 @@ void SqbModel::deselectAll(const QString &tableName)
 void SqbModel::unlinkTable(const QString &tableName)
 {
     const auto old = m_links.size();
-    m_links.removeIf([&](const SqbLink &l) {
-        return l.table1 == tableName || l.table2 == tableName;
-    });
+    m_links.removeIf(
+        [&](const SqbLink &l) { return l.table1 == tableName || l.table2 == tableName; });
     if (m_links.size() == old)
         return;
     refreshLinkedMarks();

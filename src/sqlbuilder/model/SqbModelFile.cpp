@@ -82,8 +82,7 @@ public:
         bool ok = false;
         const int value = t.trimmed().toInt(&ok);
         if (!ok || value < minimum || value > maximum)
-            m_fail(QStringLiteral("número inválido \"%1\" em %2")
-                       .arg(t, QString::fromUtf8(what)));
+            m_fail(QStringLiteral("número inválido \"%1\" em %2").arg(t, QString::fromUtf8(what)));
         return value;
     }
 
@@ -119,8 +118,8 @@ QByteArray SqbModelFile::toBytes(const SqbFileContent &content)
     else
         lines.append(fieldLine({QString::number(w.top), QString::number(w.left),
                                 QString::number(w.height), QString::number(w.width)}));
-    lines.append(fieldLine({flag(w.tablesShown), QString::number(w.tablesWidth),
-                            flag(w.pagesShown), QString::number(w.pagesHeight)}));
+    lines.append(fieldLine({flag(w.tablesShown), QString::number(w.tablesWidth), flag(w.pagesShown),
+                            QString::number(w.pagesHeight)}));
     lines.append(databaseSection);
     checkWritable(content.databaseName);
     lines.append(fieldLine({content.databaseName, flag(content.showSystemTables)}));
@@ -135,9 +134,9 @@ QByteArray SqbModelFile::toBytes(const SqbFileContent &content)
     }
     lines.append(linksSection);
     for (const SqbFileContent::Link &l : content.links)
-        lines.append(fieldLine({l.table1, QString::number(l.item1), l.table2,
-                                QString::number(l.item2), QString::number(l.operatorIndex),
-                                QString::number(l.joinType)}));
+        lines.append(
+            fieldLine({l.table1, QString::number(l.item1), l.table2, QString::number(l.item2),
+                       QString::number(l.operatorIndex), QString::number(l.joinType)}));
     lines.append(columnsSection);
     for (const SqbFileContent::Column &c : content.columns) {
         checkWritable(c.column.field);
@@ -179,8 +178,7 @@ SqbFileContent SqbModelFile::fromBytes(const QByteArray &bytes, const QString &f
     };
     auto nextLine = [&](const char *what) -> QString {
         // Blank lines carry nothing; skipping them forgives hand-edited files.
-        while (++lineNo <= lines.size() && lines.at(lineNo - 1).trimmed().isEmpty()) {
-        }
+        while (++lineNo <= lines.size() && lines.at(lineNo - 1).trimmed().isEmpty()) {}
         if (lineNo > lines.size()) {
             lineNo = lines.size();
             fail(QStringLiteral("o arquivo termina antes de %1").arg(QString::fromUtf8(what)));
@@ -250,8 +248,7 @@ SqbFileContent SqbModelFile::fromBytes(const QByteArray &bytes, const QString &f
         r.end();
         content.links.append(l);
     }
-    for (QString line = nextLine("[End]"); line.trimmed() != endSection;
-         line = nextLine("[End]")) {
+    for (QString line = nextLine("[End]"); line.trimmed() != endSection; line = nextLine("[End]")) {
         FieldReader r(line, fail);
         SqbFileContent::Column c;
         c.number = r.number("número da coluna", 1, maxCoordinate);
@@ -296,8 +293,8 @@ SqbFileContent SqbModelFile::read(const QString &path)
     if (first != signature.toLatin1())
         throw VortiqError(notAModelMessage(fullName));
     if (file.size() > maxFileSize)
-        throw VortiqError(QStringLiteral("Arquivo %1 é grande demais para um modelo.")
-                              .arg(fullName));
+        throw VortiqError(
+            QStringLiteral("Arquivo %1 é grande demais para um modelo.").arg(fullName));
     file.seek(0);
     return fromBytes(file.readAll(), fullName);
 }

@@ -103,8 +103,7 @@ TEST_F(Render, CustomerListHasPageNumbersAndTheCount)
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const int pages = pageCount(pdf);
     const QRegularExpression summary(QString("^%1 páginas? em \\d+\\.\\d\\d s\\n$").arg(pages));
-    EXPECT_TRUE(run.out.contains(summary))
-        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(summary)) << run.out.toStdString();
     ASSERT_GE(pages, 2);
     const QString text = pdfText(pdf);
     for (int page = 1; page <= pages; ++page)
@@ -122,10 +121,9 @@ TEST_F(Render, OrdersGroupedByCustomerCarryTheirTotals)
     const ToolRun run = render({example("PedidosPorCliente"), "-o", pdf});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QString text = pdfText(pdf);
-    const int customers =
-        demoValue("SELECT COUNT(DISTINCT c.NOME) FROM PEDIDOS p JOIN CLIENTES c "
-                  "ON c.CODIGO = p.CLIENTE")
-            .toInt();
+    const int customers = demoValue("SELECT COUNT(DISTINCT c.NOME) FROM PEDIDOS p JOIN CLIENTES c "
+                                    "ON c.CODIGO = p.CLIENTE")
+                              .toInt();
     EXPECT_EQ(text.count("Total do cliente:"), customers);
     const double total = demoValue("SELECT SUM(VALOR_TOTAL) FROM PEDIDOS").toDouble();
     QLocale grouped = QLocale::c(); // the program runs in the C locale here: "1,234.50"
@@ -187,10 +185,9 @@ TEST_F(Render, EveryExportFormatWritesTheCustomerList)
         bool filePerPage;
         bool textInFile; // the page's texts can be read in the file as they are
     } formats[] = {
-        {"html", false, true}, {"rtf", false, false}, {"xlsx", false, false},
-        {"txt", false, true},  {"svg", true, true},   {"gif", true, false},
-        {"jpg", true, false},  {"bmp", true, false},  {"emf", true, false},
-        {"wmf", true, false},
+        {"html", false, true}, {"rtf", false, false}, {"xlsx", false, false}, {"txt", false, true},
+        {"svg", true, true},   {"gif", true, false},  {"jpg", true, false},   {"bmp", true, false},
+        {"emf", true, false},  {"wmf", true, false},
     };
     for (const auto &format : formats) {
         SCOPED_TRACE(format.extension);
@@ -200,8 +197,8 @@ TEST_F(Render, EveryExportFormatWritesTheCustomerList)
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         const int pages = QRegularExpression("^(\\d+) ").match(run.out).captured(1).toInt();
         ASSERT_GE(pages, 2) << run.out.toStdString();
-        const QStringList files = QDir(scratch.path()).entryList({"clientes*." + ext}, QDir::Files,
-                                                                QDir::Name);
+        const QStringList files =
+            QDir(scratch.path()).entryList({"clientes*." + ext}, QDir::Files, QDir::Name);
         EXPECT_EQ(files.size(), format.filePerPage ? pages : 1) << files.join(' ').toStdString();
         QFile first(scratch.filePath(files.value(0)));
         ASSERT_TRUE(first.open(QIODevice::ReadOnly));
@@ -228,10 +225,14 @@ TEST_F(Render, FailuresExplainThemselvesAndLeaveNoFile)
     };
     const Case cases[] = {
         {"missing report", {scratch.filePath("nada.rpt"), "-o", out}, 1, "nada.rpt"},
-        {"database without the table", {example("Clientes"), "-o", out, "--database", emptyFolder},
-         1, "CLIENTES"},
+        {"database without the table",
+         {example("Clientes"), "-o", out, "--database", emptyFolder},
+         1,
+         "CLIENTES"},
         {"unknown format", {example("Clientes"), "-o", scratch.filePath("out.xyz")}, 1, ".xyz"},
-        {"range past the end", {example("Clientes"), "-o", out, "--pages", "90-95"}, 1,
+        {"range past the end",
+         {example("Clientes"), "-o", out, "--pages", "90-95"},
+         1,
          "não tem a página 90"},
         {"bad range", {example("Clientes"), "-o", out, "--pages", "3-1"}, 2, "--pages"},
         {"no output", {example("Clientes")}, 2, "usage"},

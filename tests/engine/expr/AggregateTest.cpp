@@ -126,8 +126,7 @@ TEST_F(AggregateTest, KindsMeetingTheRunningValue)
         {"AVERAGE(X)", {fieldError}, "error Field X is of unknown type"},
         // MAX and MIN: numbers numerically, texts by character code, false before true
         {"MAX(X)", {QStringLiteral("b"), QStringLiteral("abc"), QStringLiteral("c")}, "string c"},
-        {"MIN(X)", {QStringLiteral("b"), QStringLiteral("abc"), QStringLiteral("c")},
-         "string abc"},
+        {"MIN(X)", {QStringLiteral("b"), QStringLiteral("abc"), QStringLiteral("c")}, "string abc"},
         {"MAX(X)", {false, true, false}, "boolean True"},
         {"MIN(X)", {true, false}, "boolean False"},
         {"MAX(X)", {3, 9.5, 2}, "float 9.5"},
@@ -151,8 +150,12 @@ TEST_F(AggregateTest, AggregatesAreFoundAnywhereInTheExpression)
         const char *expression;
         bool aggregate;
     } cases[] = {
-        {"1 + 2", false},     {"X", false},           {"SUM(X)", true},
-        {"1 + COUNT", true},  {"IF(TRUE, 1, MIN(X))", true}, {"UPPER('sum')", false},
+        {"1 + 2", false},
+        {"X", false},
+        {"SUM(X)", true},
+        {"1 + COUNT", true},
+        {"IF(TRUE, 1, MIN(X))", true},
+        {"UPPER('sum')", false},
         {"[SUM]", false},
     };
     m_evaluator.setDataSets({&m_source});

@@ -21,8 +21,7 @@ protected:
 
 TEST_F(EnvironmentTest, ReportFunctionsAreReachableByNameAndKeptCurrent)
 {
-    EXPECT_EQ(m_functions.names(),
-              QStringList({"PAGENUMBER", "COLUMNNUMBER", "REPORTTITLE"}));
+    EXPECT_EQ(m_functions.names(), QStringList({"PAGENUMBER", "COLUMNNUMBER", "REPORTTITLE"}));
     m_functions.prepare();
     TVQEvaluator evaluator;
     evaluator.setEnvironment(&m_functions);

@@ -12,8 +12,7 @@ using namespace vq::test;
 namespace {
 
 class EvaluatorTest : public ExprTest
-{
-};
+{};
 
 TEST_F(EvaluatorTest, EdgeCasesOfTheLanguage)
 {
@@ -149,13 +148,55 @@ TEST_F(EvaluatorTest, NoTextMakesItThrow)
     MemoryFieldSource source(QStringLiteral("Q"));
     source.addField(QStringLiteral("A"), FieldKind::Integer, 1);
     const char *const texts[] = {
-        "(((",  ")))",       "'",          "''''",      "[",           "]",          "[]",
-        "[[",   "]]",        "not",        "NOT NOT TRUE", ",",        "IF(",        "IF(,,)",
-        "1..2", "0x10",      "é",          "\t",        "a.b.c",      "Q.",         ".A",
-        "()()", "(1)(2)",    "1 2",        "'a' 'b'",   "SUM(SUM(SUM(A)))", "COUNT()()", "=",
-        "<>",   "< >",       "1 <",        "> 1",       " or ",       " and ",      "a or",
-        "+-+-", "--1",       "-",          "+",         "*",           "/",          "1/",
-        "{A}",  "A)",        "(A",         "'A",        "A'",          "[A",         "A]",
+        "(((",
+        ")))",
+        "'",
+        "''''",
+        "[",
+        "]",
+        "[]",
+        "[[",
+        "]]",
+        "not",
+        "NOT NOT TRUE",
+        ",",
+        "IF(",
+        "IF(,,)",
+        "1..2",
+        "0x10",
+        "é",
+        "\t",
+        "a.b.c",
+        "Q.",
+        ".A",
+        "()()",
+        "(1)(2)",
+        "1 2",
+        "'a' 'b'",
+        "SUM(SUM(SUM(A)))",
+        "COUNT()()",
+        "=",
+        "<>",
+        "< >",
+        "1 <",
+        "> 1",
+        " or ",
+        " and ",
+        "a or",
+        "+-+-",
+        "--1",
+        "-",
+        "+",
+        "*",
+        "/",
+        "1/",
+        "{A}",
+        "A)",
+        "(A",
+        "'A",
+        "A'",
+        "[A",
+        "A]",
     };
     TVQEvEnvironment functions;
     functions.addReportDefaults();

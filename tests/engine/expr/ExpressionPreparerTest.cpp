@@ -9,8 +9,7 @@ using namespace vq::test;
 namespace {
 
 class ExpressionPreparerTest : public ExprTest
-{
-};
+{};
 
 // Prefix order: an operator before its left and right operand, a function before its
 // arguments and ")" (the argument end); see TVQEvElement::describe().
@@ -99,8 +98,8 @@ TEST_F(ExpressionPreparerTest, BracketsKeepOperatorsInFieldNames)
 TEST_F(ExpressionPreparerTest, TooDeepNestingBecomesAnErrorInsteadOfExhaustingTheStack)
 {
     const int levels = ExpressionPreparer::maxDepth();
-    const QString nested = QString(levels, QLatin1Char('(')) + QLatin1Char('1')
-                           + QString(levels, QLatin1Char(')'));
+    const QString nested =
+        QString(levels, QLatin1Char('(')) + QLatin1Char('1') + QString(levels, QLatin1Char(')'));
     EXPECT_EQ(evaluate(nested), QStringLiteral("error Expression too complex"));
 
     QStringList terms(5000, QStringLiteral("1"));
@@ -108,8 +107,8 @@ TEST_F(ExpressionPreparerTest, TooDeepNestingBecomesAnErrorInsteadOfExhaustingTh
               QStringLiteral("error Expression too complex"));
 
     // Everyday nesting is far from the limit.
-    const QString modest = QString(100, QLatin1Char('(')) + QLatin1Char('1')
-                           + QString(100, QLatin1Char(')'));
+    const QString modest =
+        QString(100, QLatin1Char('(')) + QLatin1Char('1') + QString(100, QLatin1Char(')'));
     EXPECT_EQ(evaluate(modest), QStringLiteral("integer 1"));
     terms = QStringList(500, QStringLiteral("1"));
     EXPECT_EQ(evaluate(terms.join(QLatin1Char('-'))), QStringLiteral("integer -498"));

@@ -11,8 +11,7 @@ using namespace vq::test;
 namespace {
 
 class LibraryFunctionTest : public ExprTest
-{
-};
+{};
 
 TEST_F(LibraryFunctionTest, EveryFunctionWithRightAndWrongArguments)
 {
@@ -150,10 +149,10 @@ TEST_F(LibraryFunctionTest, DateAndTimeAreTodaysTexts)
 
 TEST_F(LibraryFunctionTest, TableHoldsTheTwentyOneFunctionsInOrder)
 {
-    const QStringList expected = {
-        "IF",   "STR",   "UPPER", "LOWER",   "PRETTY", "TIME",  "DATE",
-        "COPY", "SUM",   "COUNT", "MAX",     "MIN",    "AVERAGE", "TRUE",
-        "FALSE", "INT",  "FRAC",  "SQRT",    "DIV",    "TYPEOF", "FORMATNUMERIC"};
+    const QStringList expected = {"IF",      "STR",    "UPPER",        "LOWER", "PRETTY", "TIME",
+                                  "DATE",    "COPY",   "SUM",          "COUNT", "MAX",    "MIN",
+                                  "AVERAGE", "TRUE",   "FALSE",        "INT",   "FRAC",   "SQRT",
+                                  "DIV",     "TYPEOF", "FORMATNUMERIC"};
     const TVQFunctionLibrary &library = TVQFunctionLibrary::instance();
     QStringList names;
     for (const auto &entry : library.entries())

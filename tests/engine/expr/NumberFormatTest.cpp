@@ -12,8 +12,7 @@ using namespace vq::test;
 namespace {
 
 class NumberFormatTest : public ExprTest
-{
-};
+{};
 
 TEST_F(NumberFormatTest, GeneralFormatIsShortestWithFifteenDigits)
 {

@@ -8,8 +8,7 @@ using namespace vq::test;
 namespace {
 
 class OperatorTest : public ExprTest
-{
-};
+{};
 
 // Operands of each kind; left and right differ so that comparisons say something.
 const char *const leftOperands[] = {"7", "2.5", "'ab'", "TRUE"};
@@ -23,7 +22,6 @@ struct Row
     const char *op;
     const char *results[16];
 };
-
 
 const Row rows[] = {
     {"<",
@@ -57,10 +55,9 @@ const Row rows[] = {
       "boolean True", "boolean True", "boolean True", "boolean True", "boolean True",
       "boolean True"}},
     {"+",
-     {"integer 9", "float 7.5", "string 7b", "string 7False", "float 4.5", "float 3",
-      "string 2.5b", "string 2.5False", "string ab2", "string ab0.5", "string abb",
-      "string abFalse", "string True2", "string True0.5", "string Trueb",
-      "error Cannot add boolean expressions"}},
+     {"integer 9", "float 7.5", "string 7b", "string 7False", "float 4.5", "float 3", "string 2.5b",
+      "string 2.5False", "string ab2", "string ab0.5", "string abb", "string abFalse",
+      "string True2", "string True0.5", "string Trueb", "error Cannot add boolean expressions"}},
     {"-",
      {"integer 5", "float 6.5", "error Cannot subtract string expressions",
       "error Cannot subtract string expressions", "float 0.5", "float 2",
@@ -122,9 +119,10 @@ TEST_F(OperatorTest, EveryOperatorOnEveryPairOfKinds)
     for (const Row &row : rows) {
         for (int l = 0; l < 4; ++l) {
             for (int r = 0; r < 4; ++r) {
-                const QString expression = QStringLiteral("%1 %2 %3").arg(
-                    QLatin1String(leftOperands[l]), QLatin1String(row.op),
-                    QLatin1String(rightOperands[r]));
+                const QString expression =
+                    QStringLiteral("%1 %2 %3")
+                        .arg(QLatin1String(leftOperands[l]), QLatin1String(row.op),
+                             QLatin1String(rightOperands[r]));
                 EXPECT_EQ(evaluate(expression), QLatin1String(row.results[l * 4 + r]))
                     << expression.toStdString();
             }
@@ -201,9 +199,9 @@ TEST_F(OperatorTest, ConcatenationIsCutAt255Characters)
 TEST_F(OperatorTest, TextsCompareByCodePointBeyondTheBasicPlane)
 {
     // U+1F600 is above U+FFFD although its first UTF-16 unit is smaller.
-    EXPECT_EQ(TVQEvResult::compareTexts(QString::fromUtf8("\xF0\x9F\x98\x80"),
-                                        QString(QChar(0xFFFD))),
-              1);
+    EXPECT_EQ(
+        TVQEvResult::compareTexts(QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xFFFD))),
+        1);
 }
 
 } // namespace

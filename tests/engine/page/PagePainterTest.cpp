@@ -50,12 +50,15 @@ TEST(PagePainterTest, ClippedItemsStayInsideTheirArea)
     Page page(1, QSizeF(500, 200), QMarginsF());
     const QRectF clip(100, 100, 50, 50);
     page.add(PageRect{.rect = QRectF(0, 0, 500, 200), .pen = Qt::NoPen, .brush = Qt::red});
-    page.add(PagePath{.path = [] {
-                          QPainterPath path;
-                          path.addRect(0, 0, 500, 200);
-                          return path;
-                      }(),
-                      .pen = Qt::NoPen, .brush = Qt::blue, .clip = clip});
+    page.add(PagePath{.path =
+                          [] {
+                              QPainterPath path;
+                              path.addRect(0, 0, 500, 200);
+                              return path;
+                          }(),
+                      .pen = Qt::NoPen,
+                      .brush = Qt::blue,
+                      .clip = clip});
     const QImage image = paintedAt(page, 254);
     EXPECT_EQ(image.pixelColor(125, 125), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::red));

@@ -69,8 +69,8 @@ TEST_F(PdfSink, WritesSearchableTextOnPagesOfTheirOwnSize)
     const QStringList fontLines = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fontLines.isEmpty());
     for (const QString &line : fontLines)
-        EXPECT_TRUE(line.contains(
-            QRegularExpression("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")))
+        EXPECT_TRUE(
+            line.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")))
             << line.toStdString();
 }
 

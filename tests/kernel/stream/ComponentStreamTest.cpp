@@ -97,10 +97,11 @@ TEST_F(ComponentStreamTest, LeavesOutDefaultsAndFollowsTheWriteRules)
     fresh->setSecret(9);
     const ObjectRecord changed = ComponentWriter(root).write(*fresh);
     EXPECT_EQ(entryNames(changed),
-              QStringList({"Left", "Top", "Width", "Height", "Cursor", "Caption", "Count", "Ratio",
-                           "Flag", "Kind", "Options", "Color", "Font.Charset", "Font.Color",
-                           "Font.Height", "Font.Name", "Font.Style", "Link", "OnClick",
-                           "Lines.Strings", "Values"}));
+              QStringList({"Left",      "Top",        "Width",        "Height",     "Cursor",
+                           "Caption",   "Count",      "Ratio",        "Flag",       "Kind",
+                           "Options",   "Color",      "Font.Charset", "Font.Color", "Font.Height",
+                           "Font.Name", "Font.Style", "Link",         "OnClick",    "Lines.Strings",
+                           "Values"}));
     EXPECT_TRUE(*changed.findProperty("Count") == StreamValue::integer(200, ValueTag::Int16));
     EXPECT_TRUE(*changed.findProperty("Flag") == StreamValue::boolean(false));
     EXPECT_TRUE(*changed.findProperty("Kind") == StreamValue::ident("kdAll"));

@@ -41,8 +41,7 @@ const DoubleCase doubleCases[] = {
 };
 
 class Extended80Doubles : public testing::TestWithParam<DoubleCase>
-{
-};
+{};
 
 } // namespace
 

@@ -55,8 +55,7 @@ std::vector<TagCase> tagCases()
 }
 
 class EveryValueTag : public testing::TestWithParam<TagCase>
-{
-};
+{};
 
 StreamValue readValue(const QByteArray &bytes)
 {
@@ -137,10 +136,10 @@ TEST(RecordReader, ReadsPrefixNestedChildrenAndPropertyOrder)
 
 TEST(RecordReader, ReadsConsecutiveStreamsForTheClipboard)
 {
-    const QByteArray one = QByteArray("TPF0") + shortString("TItem") + shortString("A")
-                           + hexBytes("00 00");
-    const QByteArray two = QByteArray("TPF0") + shortString("TItem") + shortString("B")
-                           + hexBytes("00 00");
+    const QByteArray one =
+        QByteArray("TPF0") + shortString("TItem") + shortString("A") + hexBytes("00 00");
+    const QByteArray two =
+        QByteArray("TPF0") + shortString("TItem") + shortString("B") + hexBytes("00 00");
     const std::vector<ObjectRecord> records = RecordReader::readStreams(one + two);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].name, "B");
@@ -152,8 +151,7 @@ TEST(RecordReader, EveryTruncationOfAValidStreamIsAReadError)
     const QByteArray full = richStream();
     for (qsizetype length = 0; length < full.size(); ++length) {
         const QString message = messageOf([&] { RecordReader::readStream(full.left(length)); });
-        EXPECT_TRUE(message == "Erro de leitura de fluxo"
-                    || message == "Formato de fluxo inválido")
+        EXPECT_TRUE(message == "Erro de leitura de fluxo" || message == "Formato de fluxo inválido")
             << "length " << length << ": " << message.toStdString();
     }
 }
@@ -176,8 +174,8 @@ TEST(RecordReader, CorruptedBytesFailCleanly)
 
 TEST(RecordReader, DamagedInputGivesTheStreamErrors)
 {
-    const QByteArray head = QByteArray("TPF0") + shortString("TRoot") + shortString("R")
-                            + shortString("P");
+    const QByteArray head =
+        QByteArray("TPF0") + shortString("TRoot") + shortString("R") + shortString("P");
     struct Case
     {
         const char *name;
@@ -244,10 +242,17 @@ TEST(StreamValue, WriterChoosesTheSmallestTag)
         ValueTag tag;
     };
     const Case integers[] = {
-        {0, ValueTag::Int8},          {127, ValueTag::Int8},          {-128, ValueTag::Int8},
-        {128, ValueTag::Int16},       {-129, ValueTag::Int16},        {32767, ValueTag::Int16},
-        {32768, ValueTag::Int32},     {-32769, ValueTag::Int32},      {2147483647, ValueTag::Int32},
-        {2147483648LL, ValueTag::Int64}, {-2147483649LL, ValueTag::Int64},
+        {0, ValueTag::Int8},
+        {127, ValueTag::Int8},
+        {-128, ValueTag::Int8},
+        {128, ValueTag::Int16},
+        {-129, ValueTag::Int16},
+        {32767, ValueTag::Int16},
+        {32768, ValueTag::Int32},
+        {-32769, ValueTag::Int32},
+        {2147483647, ValueTag::Int32},
+        {2147483648LL, ValueTag::Int64},
+        {-2147483649LL, ValueTag::Int64},
     };
     for (const Case &c : integers)
         EXPECT_EQ(StreamValue::integer(c.value).tag(), c.tag) << c.value;

@@ -113,38 +113,37 @@ TEST(RecordText, WritesTheConventionalForm)
     ObjectRecord band;
     band.className = QStringLiteral("TVQBand");
     band.name = QStringLiteral("VQBand1");
-    band.properties = {entry("Color", StreamValue::ident(QStringLiteral("clWhite"))),
-                       entry("Size.Values",
-                             StreamValue::list({StreamValue::real(105.83333333333333),
+    band.properties = {
+        entry("Color", StreamValue::ident(QStringLiteral("clWhite"))),
+        entry("Size.Values", StreamValue::list({StreamValue::real(105.83333333333333),
                                                 StreamValue::real(1899.0)}))};
     ObjectRecord root;
     root.className = QStringLiteral("TNotifyReport");
     root.name = QStringLiteral("Report");
-    root.properties = {entry("Left", StreamValue::integer(0)),
-                       entry("ReportTitle", StreamValue::text(QStringLiteral("Vendas d'Ouro"))),
-                       entry("Options", StreamValue::set({QStringLiteral("FirstPageHeader")})),
-                       entry("Picture.Data", StreamValue::binary(QByteArray("\x01\xFF", 2))),
-                       entry("Lines.Strings",
-                             StreamValue::list({StreamValue::text(QStringLiteral("a")),
-                                                StreamValue::text(QStringLiteral("b"))}))};
+    root.properties = {
+        entry("Left", StreamValue::integer(0)),
+        entry("ReportTitle", StreamValue::text(QStringLiteral("Vendas d'Ouro"))),
+        entry("Options", StreamValue::set({QStringLiteral("FirstPageHeader")})),
+        entry("Picture.Data", StreamValue::binary(QByteArray("\x01\xFF", 2))),
+        entry("Lines.Strings", StreamValue::list({StreamValue::text(QStringLiteral("a")),
+                                                  StreamValue::text(QStringLiteral("b"))}))};
     root.children = {band};
-    EXPECT_EQ(RecordTextWriter::toText(root), QStringLiteral(
-        "object Report: TNotifyReport\n"
-        "  Left = 0\n"
-        "  ReportTitle = 'Vendas d''Ouro'\n"
-        "  Options = [FirstPageHeader]\n"
-        "  Picture.Data = {\n"
-        "    01FF}\n"
-        "  Lines.Strings = (\n"
-        "    'a'\n"
-        "    'b')\n"
-        "  object VQBand1: TVQBand\n"
-        "    Color = clWhite\n"
-        "    Size.Values = (\n"
-        "      105.83333333333333\n"
-        "      1899.0)\n"
-        "  end\n"
-        "end\n"));
+    EXPECT_EQ(RecordTextWriter::toText(root), QStringLiteral("object Report: TNotifyReport\n"
+                                                             "  Left = 0\n"
+                                                             "  ReportTitle = 'Vendas d''Ouro'\n"
+                                                             "  Options = [FirstPageHeader]\n"
+                                                             "  Picture.Data = {\n"
+                                                             "    01FF}\n"
+                                                             "  Lines.Strings = (\n"
+                                                             "    'a'\n"
+                                                             "    'b')\n"
+                                                             "  object VQBand1: TVQBand\n"
+                                                             "    Color = clWhite\n"
+                                                             "    Size.Values = (\n"
+                                                             "      105.83333333333333\n"
+                                                             "      1899.0)\n"
+                                                             "  end\n"
+                                                             "end\n"));
 }
 
 TEST(RecordText, QuotesTextsReadably)
@@ -239,8 +238,8 @@ TEST(RecordText, ErrorsNameTheLine)
 
 TEST(RecordText, KeywordsCanStillBePropertyNames)
 {
-    const std::vector<ObjectRecord> records = RecordTextReader::readRecords(QStringLiteral(
-        "object A: TA\n  end = 1\n  object = 2\n  item = 3\nend\nobject TB\nend\n"));
+    const std::vector<ObjectRecord> records = RecordTextReader::readRecords(
+        QStringLiteral("object A: TA\n  end = 1\n  object = 2\n  item = 3\nend\nobject TB\nend\n"));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].properties.size(), 3u);
     EXPECT_EQ(records[1].className, "TB");

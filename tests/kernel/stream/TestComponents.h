@@ -12,17 +12,17 @@ namespace streamtest {
 
 inline const vq::EnumInfo &kindEnum()
 {
-    static const vq::EnumInfo info{QStringLiteral("TKind"),
-                                   {QStringLiteral("kdNone"), QStringLiteral("kdSome"),
-                                    QStringLiteral("kdAll")}};
+    static const vq::EnumInfo info{
+        QStringLiteral("TKind"),
+        {QStringLiteral("kdNone"), QStringLiteral("kdSome"), QStringLiteral("kdAll")}};
     return info;
 }
 
 inline const vq::EnumInfo &optionEnum()
 {
-    static const vq::EnumInfo info{QStringLiteral("TOptions"),
-                                   {QStringLiteral("opFirst"), QStringLiteral("opSecond"),
-                                    QStringLiteral("opThird")}};
+    static const vq::EnumInfo info{
+        QStringLiteral("TOptions"),
+        {QStringLiteral("opFirst"), QStringLiteral("opSecond"), QStringLiteral("opThird")}};
     return info;
 }
 
@@ -39,8 +39,7 @@ public:
     {
         using namespace vq;
         static const ClassInfo info(
-            QStringLiteral("TTestPanel"), &Control::staticClassInfo(),
-            createOwned<TTestPanel>,
+            QStringLiteral("TTestPanel"), &Control::staticClassInfo(), createOwned<TTestPanel>,
             {published(QStringLiteral("Caption"), PropertyKind::String, &TTestPanel::caption,
                        &TTestPanel::setCaption),
              published(QStringLiteral("Count"), PropertyKind::Integer, &TTestPanel::count,
@@ -89,8 +88,7 @@ public:
     QList<vq::DefinedProperty> definedProperties() override
     {
         return {{QStringLiteral("Values"), [this] { return QVariant(m_values); },
-                 [this](const QVariant &v) { m_values = v.toList(); },
-                 [] { return true; }}};
+                 [this](const QVariant &v) { m_values = v.toList(); }, [] { return true; }}};
     }
 
     QString caption() const { return m_caption; }

@@ -117,7 +117,9 @@ TEST_F(SqbModelFileTest, roundTripGivesIdenticalBytesAndModel)
         EXPECT_EQ(readWindow.maximized, maximized);
     }
     // Latin-1 holds these names, so the file stays 8-bit.
-    EXPECT_TRUE(fileBytes(path("a.qb")).contains("FUN\xc7\xd5" "ES,400,400,0,0,1;"));
+    EXPECT_TRUE(fileBytes(path("a.qb"))
+                    .contains("FUN\xc7\xd5"
+                              "ES,400,400,0,0,1;"));
 }
 
 TEST_F(SqbModelFileTest, namesOutsideLatin1AreWrittenAndReadAsUtf8)
@@ -138,9 +140,9 @@ TEST_F(SqbModelFileTest, otherFirstLineIsRefusedAndTheModelStays)
     buildModel();
     const auto tables = model.tables();
     const auto columns = model.columns();
-    for (const QByteArray &bytes : {QByteArray("# SQLBuilde\r\n[Options]\r\n"), QByteArray(),
-                                    QByteArray("\x89PNG\r\n\x1a\n\0\0", 10),
-                                    QByteArray("[Options]\r\n# SQLBuilder\r\n")}) {
+    for (const QByteArray &bytes :
+         {QByteArray("# SQLBuilde\r\n[Options]\r\n"), QByteArray(),
+          QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), QByteArray("[Options]\r\n# SQLBuilder\r\n")}) {
         writeBytes(path("x.txt"), bytes);
         try {
             session.readFile(path("x.txt"));

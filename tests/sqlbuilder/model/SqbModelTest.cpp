@@ -1,5 +1,5 @@
-#include "kernel/VortiqError.h"
 #include "sqlbuilder/model/SqbModel.h"
+#include "kernel/VortiqError.h"
 
 #include <QSignalSpy>
 

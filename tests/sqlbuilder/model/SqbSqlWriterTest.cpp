@@ -1,7 +1,7 @@
+#include "sqlbuilder/model/SqbSqlWriter.h"
 #include "kernel/VortiqError.h"
 #include "sqlbuilder/model/SqbAliases.h"
 #include "sqlbuilder/model/SqbModel.h"
-#include "sqlbuilder/model/SqbSqlWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,7 @@ struct Case
 };
 
 class SqlGeneration : public testing::TestWithParam<Case>
-{
-};
+{};
 
 TEST_P(SqlGeneration, writesTheExpectedLines)
 {
@@ -225,8 +224,7 @@ const Case cases[] = {
      },
      // A line is emitted once it passes 70 characters, separator and all.
      {"SELECT  c.codigo, c.nome, c.cidade, c.estado, p.numero, p.cliente, p.data, ",
-      "  p.valor, i.pedido, i.produto, i.quantidade",
-      "FROM  clientes c, pedidos p, itens i"}},
+      "  p.valor, i.pedido, i.produto, i.quantidade", "FROM  clientes c, pedidos p, itens i"}},
     {"TableNamesWithoutAliases",
      [](SqbModel &m) {
          place(m, "CLIENTES");
