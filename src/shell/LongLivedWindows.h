@@ -2,7 +2,6 @@
 
 namespace vq {
 
-class PlaceholderDialog;
 class TAboutDialog;
 class TAutoriza;
 class TdlgReportProps;
@@ -14,7 +13,7 @@ class TdlgLinesEditor;
 class TfrmProps;
 
 // The windows created once at start-up, right after the frame and in this order, living for
-// the whole run; the frame owns them. Dialogs whose work is not built yet are placeholders.
+// the whole run; the frame owns them.
 struct LongLivedWindows
 {
     TfrmProps *frmProps = nullptr;

@@ -17,7 +17,6 @@
 #include "shell/FrameIcons.h"
 #include "shell/HelpCommand.h"
 #include "shell/MemoryStatus.h"
-#include "shell/PlaceholderDialog.h"
 #include "shell/TAboutDialog.h"
 #include "shell/TAutoriza.h"
 #include "shell/TSplash.h"
@@ -117,10 +116,6 @@ void TfrmMain::createLongLivedWindows()
         return;
     m_windows.frmProps = new TfrmProps(m_messages, m_dialogs, this);
     m_windows.frmProps->show();
-    const auto placeholder = [this](const char *className, const char *caption) {
-        return new PlaceholderDialog(QString::fromLatin1(className), QString::fromUtf8(caption),
-                                     this);
-    };
     // The field chooser comes first: the lines editor inserts field names through it.
     m_windows.dlgFields = new TdlgFields(this);
     m_windows.dlgLinesEditor = new TdlgLinesEditor(*m_windows.dlgFields, this);

@@ -11,7 +11,6 @@
 #include "document/TdlgLinesEditor.h"
 #include "kernel/VortiqError.h"
 #include "shell/ComponentPalette.h"
-#include "shell/PlaceholderDialog.h"
 #include "shell/TAboutDialog.h"
 #include "shell/TAutoriza.h"
 #include "shell/TfrmProps.h"
