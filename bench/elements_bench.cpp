@@ -7,7 +7,7 @@
 #include "engine/TVQShape.h"
 #include "kernel/stream/ComponentStream.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -40,7 +40,7 @@ struct Fixture
         static int argc = 1;
         static char name[] = "elements_bench";
         static char *argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
         vq::registerReportClasses();
         report = std::make_unique<vq::TVQReport>();
         report->setName("Report");
@@ -69,7 +69,7 @@ struct Fixture
         }
     }
 
-    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QGuiApplication> app;
     std::unique_ptr<vq::TVQReport> report;
 };
 
