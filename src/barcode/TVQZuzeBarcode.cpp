@@ -5,7 +5,7 @@
 #include "dbe/Field.h"
 #include "engine/CommonProperties.h"
 #include "engine/PrintContext.h"
-#include "engine/PrintErrors.h"
+#include "engine/PrintField.h"
 #include "engine/ReportEnums.h"
 #include "engine/ReportUnits.h"
 #include "engine/page/PageRecorder.h"
@@ -273,9 +273,7 @@ QRect TVQZuzeBarcode::printRect(const QPaintDevice &device, QPointF offsetTenths
 
 void TVQZuzeBarcode::beginPrint(PrintSetup &)
 {
-    const auto *data = dynamic_cast<const dbe::DataSet *>(m_dataSet.get());
-    if (data && data->isActive() && !m_dataField.isEmpty() && !data->findField(m_dataField))
-        throw missingFieldError(name(), m_dataField, data->describe());
+    printFieldIndex(dynamic_cast<const dbe::DataSet *>(m_dataSet.get()), m_dataField, name());
 }
 
 void TVQZuzeBarcode::print(PrintContext &context)

@@ -4,7 +4,7 @@
 #include "dbe/Field.h"
 #include "engine/DesignPlaceholder.h"
 #include "engine/PrintContext.h"
-#include "engine/PrintErrors.h"
+#include "engine/PrintField.h"
 #include "engine/TVQImage.h"
 
 namespace vq {
@@ -76,14 +76,7 @@ void TVQDBImage::paintContent(QPainter &painter) const
 
 void TVQDBImage::beginPrint(PrintSetup &)
 {
-    m_printField = -1;
-    const dbe::DataSet *data = dataSet();
-    if (!data || !data->isActive() || m_dataField.isEmpty())
-        return;
-    const dbe::Field *field = data->findField(m_dataField);
-    if (!field)
-        throw missingFieldError(name(), m_dataField, data->describe());
-    m_printField = field->index();
+    m_printField = printFieldIndex(dataSet(), m_dataField, name());
 }
 
 void TVQDBImage::endPrint()

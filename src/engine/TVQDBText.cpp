@@ -3,7 +3,7 @@
 #include "dbe/DataSet.h"
 #include "dbe/Field.h"
 #include "engine/DateTimeMask.h"
-#include "engine/PrintErrors.h"
+#include "engine/PrintField.h"
 #include "engine/expr/NumberMask.h"
 #include "kernel/TextDecoding.h"
 
@@ -56,14 +56,7 @@ QString TVQDBText::designText() const
 void TVQDBText::beginPrint(PrintSetup &setup)
 {
     TVQCustomLabel::beginPrint(setup);
-    m_printField = -1;
-    const dbe::DataSet *data = dataSet();
-    if (!data || !data->isActive() || m_dataField.isEmpty())
-        return;
-    const dbe::Field *field = data->findField(m_dataField);
-    if (!field)
-        throw missingFieldError(name(), m_dataField, data->describe());
-    m_printField = field->index();
+    m_printField = printFieldIndex(dataSet(), m_dataField, name());
 }
 
 void TVQDBText::endPrint()
