@@ -7,6 +7,7 @@
 #include "document/TdlgLinesEditor.h"
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
+#include "shell/PreviewCommand.h"
 
 #include "charts/TEditChart.h"
 #include "data/TdlgReportProps.h"
@@ -91,6 +92,7 @@ TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
     setDefaultHandlers();
     m_documents = new DocumentCommands(*this);
     m_designerCommands = new DesignerCommands(*this, *m_documents);
+    m_previewCommand = new PreviewCommand(*this, *m_documents);
     m_zoom = new ZoomControl(*this, *m_documents);
     updateCommands();
 

@@ -22,6 +22,7 @@ namespace vq {
 
 class ComponentPalette;
 class DesignerCommands;
+class PreviewCommand;
 class DocumentCommands;
 class Dialogs;
 class DocumentView;
@@ -82,6 +83,7 @@ public:
     DocumentCommands *documentCommands() const { return m_documents; }
     // The editing commands on the active document.
     DesignerCommands *designerCommands() const { return m_designerCommands; }
+    PreviewCommand *previewCommand() const { return m_previewCommand; }
     // The zoom box, Zoom to 100 % and Ctrl+wheel.
     ZoomControl *zoomControl() const { return m_zoom; }
 
@@ -118,6 +120,7 @@ private:
     ComponentPalette *m_palette = nullptr;
     DocumentCommands *m_documents = nullptr;
     DesignerCommands *m_designerCommands = nullptr;
+    PreviewCommand *m_previewCommand = nullptr;
     ZoomControl *m_zoom = nullptr;
     QMdiArea *m_documentArea = nullptr;
     QComboBox *m_zoomBox = nullptr;
