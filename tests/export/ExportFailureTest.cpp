@@ -94,8 +94,6 @@ TEST_P(ExportFailureTest, AbandonedRunLeavesNoFile)
 
 TEST_P(ExportFailureTest, MissingFontIsReportedOnceAndTheExportCompletes)
 {
-    if (GetParam().extensions.first() == QLatin1String("pdf"))
-        GTEST_SKIP() << "PdfPageSink embeds the fallback font without reporting it";
     std::vector<Page> pages = fixturePages(2);
     for (Page &page : pages) {
         QFont font(QStringLiteral("Fonte Que Nao Existe"));
@@ -122,6 +120,31 @@ TEST_P(ExportFailureTest, MissingFontIsReportedOnceAndTheExportCompletes)
                       .first())
             .size()
         > 0);
+}
+
+TEST_P(ExportFailureTest, ALongerEarlierExportLeavesNoStalePageFiles)
+{
+    const QString ext = GetParam().extensions.first();
+    const auto numbered = [&](int count) {
+        QStringList names;
+        for (int n = 1; n <= count; ++n)
+            names << QStringLiteral("report-%1.").arg(n) + ext;
+        return names;
+    };
+    QFile unrelated(m_dir.filePath(QStringLiteral("report-9.") + ext));
+    ASSERT_TRUE(unrelated.open(QIODevice::WriteOnly));
+    unrelated.close();
+    exportPages(target(), fixturePages(4));
+    exportPages(target(), fixturePages(2));
+    QStringList expected = GetParam().filePerPage ? numbered(2) : QStringList{"report." + ext};
+    expected << "report-9." + ext; // not next to the run's own files: kept
+    expected.sort();
+    EXPECT_EQ(folderEntries(m_dir.path()), expected);
+
+    if (GetParam().filePerPage) {
+        exportPages(target(), fixturePages(1));
+        EXPECT_EQ(folderEntries(m_dir.path()), (QStringList{"report-9." + ext, "report." + ext}));
+    }
 }
 
 TEST_P(ExportFailureTest, PagesGiveTheFilesTheFormatPromises)

@@ -2,13 +2,14 @@
 
 #include "kernel/VortiqError.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QFontInfo>
 
 namespace vq {
 
 PageWriter::PageWriter(QString path, ExportOptions options, Layout layout)
-    : m_path(std::move(path)), m_options(std::move(options)), m_layout(layout)
+    : m_path(std::move(path)), m_options(std::move(options)), m_layout(layout),
+      m_fontNotes(m_options.warn)
 {
 }
 
@@ -16,16 +17,20 @@ QStringList PageWriter::outputPaths(const QString &path, Layout layout, int page
 {
     if (layout == Layout::OneFile || pageCount == 1)
         return {path};
-    const QFileInfo info(path);
-    const QString suffix = info.suffix();
+    QStringList paths;
+    for (int n = 1; n <= pageCount; ++n)
+        paths.append(numberedPath(path, n));
+    return paths;
+}
+
+QString PageWriter::numberedPath(const QString &path, int number)
+{
+    const QString suffix = QFileInfo(path).suffix();
     QString stem = path;
     if (!suffix.isEmpty())
         stem.chop(suffix.size() + 1);
-    QStringList paths;
-    for (int n = 1; n <= pageCount; ++n)
-        paths.append(suffix.isEmpty() ? QStringLiteral("%1-%2").arg(stem).arg(n)
-                                      : QStringLiteral("%1-%2.%3").arg(stem).arg(n).arg(suffix));
-    return paths;
+    return suffix.isEmpty() ? QStringLiteral("%1-%2").arg(stem).arg(number)
+                            : QStringLiteral("%1-%2.%3").arg(stem).arg(number).arg(suffix);
 }
 
 void PageWriter::begin(const PageDocumentInfo &info)
@@ -37,7 +42,7 @@ void PageWriter::addPage(const Page &page)
 {
     ++m_pageCount;
     if (usesFonts())
-        reportMissingFonts(page);
+        m_fontNotes.check(page);
     writePage(page);
 }
 
@@ -48,6 +53,19 @@ void PageWriter::finish()
             QStringLiteral("O relatório não tem páginas: \"%1\" não foi gravado.").arg(m_path));
     finishFiles();
     m_files.commit(outputPaths(m_path, m_layout, m_pageCount));
+    if (m_layout == Layout::FilePerPage)
+        removeStalePageFiles();
+}
+
+void PageWriter::removeStalePageFiles() const
+{
+    // A single page keeps the bare name, so every numbered file of the name is stale then.
+    const int first = m_pageCount == 1 ? 1 : m_pageCount + 1;
+    for (int n = first;; ++n) {
+        const QString stale = numberedPath(m_path, n);
+        if (!QFileInfo(stale).isFile() || !QFile::remove(stale))
+            break;
+    }
 }
 
 const QString &PageWriter::stagedPath()
@@ -62,24 +80,6 @@ QString PageWriter::stagePageFile()
 {
     Q_ASSERT(m_layout == Layout::FilePerPage);
     return m_files.stage(m_path);
-}
-
-void PageWriter::reportMissingFonts(const Page &page)
-{
-    for (const PageItem &item : page.items()) {
-        const auto *text = std::get_if<PageText>(&item);
-        if (!text)
-            continue;
-        const QString family = text->font.family();
-        if (family.isEmpty() || m_checkedFamilies.contains(family))
-            continue;
-        m_checkedFamilies.insert(family);
-        // The family the font database actually gives for the request (fontconfig's choice).
-        const QString used = QFontInfo(text->font).family();
-        if (used.compare(family, Qt::CaseInsensitive) != 0 && m_options.warn)
-            m_options.warn(QStringLiteral("A fonte \"%1\" não está instalada; usada \"%2\".")
-                               .arg(family, used));
-    }
 }
 
 } // namespace vq

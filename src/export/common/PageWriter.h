@@ -2,9 +2,9 @@
 
 #include "engine/page/PageSink.h"
 #include "export/common/ExportOptions.h"
+#include "export/common/FontNotes.h"
 #include "export/common/StagedFiles.h"
 
-#include <QSet>
 #include <QString>
 
 namespace vq {
@@ -29,6 +29,8 @@ public:
 
     // The files a run of `pageCount` pages writes to `path` in `layout`.
     static QStringList outputPaths(const QString &path, Layout layout, int pageCount);
+    // Page `number`'s file in the FilePerPage layout: name-3.ext for name.ext.
+    static QString numberedPath(const QString &path, int number);
 
 protected:
     const QString &path() const { return m_path; }
@@ -49,7 +51,9 @@ protected:
     virtual bool usesFonts() const { return true; }
 
 private:
-    void reportMissingFonts(const Page &page);
+    // Numbered files beyond this run's pages, left by a longer export to the same name, would
+    // pass for part of this one.
+    void removeStalePageFiles() const;
 
     QString m_path;
     ExportOptions m_options;
@@ -58,7 +62,7 @@ private:
     StagedFiles m_files;
     QString m_stagedPath;
     int m_pageCount = 0;
-    QSet<QString> m_checkedFamilies;
+    FontNotes m_fontNotes;
 };
 
 } // namespace vq

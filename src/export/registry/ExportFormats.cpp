@@ -1,5 +1,6 @@
 #include "export/registry/ExportFormats.h"
 
+#include "export/common/FontNotingSink.h"
 #include "export/html/HtmlWriter.h"
 #include "export/image/ImageWriter.h"
 #include "export/metafile/MetafileWriter.h"
@@ -30,8 +31,10 @@ const std::vector<ExportFormat> &exportFormats()
          .extensions = {QStringLiteral("pdf")},
          .filter = QStringLiteral("Documento PDF (*.pdf)"),
          .filePerPage = false,
-         .create = [](const QString &path, const ExportOptions &) -> std::unique_ptr<PageSink> {
-             return std::make_unique<PdfPageSink>(path);
+         .create = [](const QString &path,
+                      const ExportOptions &options) -> std::unique_ptr<PageSink> {
+             return std::make_unique<FontNotingSink>(std::make_unique<PdfPageSink>(path),
+                                                     options.warn);
          }},
         {.name = QStringLiteral("HTML"),
          .extensions = {QStringLiteral("html"), QStringLiteral("htm")},
