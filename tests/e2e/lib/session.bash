@@ -24,8 +24,9 @@ cp "$vortiq" "$prog/vortiq"
 # The demo database ("ReportDemo" is made on the program's DATA folder at start-up).
 cp -r "$(dirname "$vortiq")/DATA" "$prog/DATA"
 export VORTIQ_DBE_CONFIG=$work/dbe.ini
-# Dialog positions and folders kept between runs stay in the private directory.
-export XDG_CONFIG_HOME=$work/config
+# Dialog positions and folders kept between runs, and the local tables' cache, stay in the
+# private directory.
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 pid=
 
 cleanup() {
