@@ -20,11 +20,6 @@ surface=440x220+12+186
 sql_text=300x60+12+186
 result_grid=440x100+12+330
 
-shot() {
-  sleep 1
-  import -window root "$work/$1.png"
-}
-
 # Pixels darker than grey in region $2 of screenshot $1: text drawn there.
 ink() {
   convert "$work/$1.png" -crop "$2" +repage -colorspace gray -threshold 50% -negate \

@@ -7,9 +7,6 @@ set -euo pipefail
 # shellcheck source=tests/e2e/lib/session.bash
 source "$(dirname "$0")/lib/session.bash"
 
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-shot() { sleep 1; import -window root "$work/$1.png"; }
 # The sheet in view: the middle of the preview window's page area.
 sheet() { convert "$work/$1.png" -crop 500x400+500+300 +repage "$work/$1-sheet.png"; }
 same_sheet() {

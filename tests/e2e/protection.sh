@@ -11,16 +11,6 @@ source "$(dirname "$0")/lib/session.bash"
 cli=$(dirname "$vortiq")/vortiq-cli
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# Focuses the window titled $1 and types the keys that follow.
-keys_to() {
-  local w
-  w=$(window "$1") || fail "no window \"$1\""
-  xdotool windowfocus "$w"; sleep 0.3
-  shift
-  xdotool "$@"; sleep 0.5
-}
-shot() { sleep 0.8; import -window root "$work/$1.png"; }
 # "count" of the 5 by 5 squares of colour $2 in the document window's part of screenshot $1.
 count_squares() {
   convert "$work/$1.png" -crop 480x600+0+140 +repage -depth 8 txt:- |

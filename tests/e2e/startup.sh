@@ -8,8 +8,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib/session.bash"
 
 now() { date +%s.%N; }
-# find_window NAME: the id of the visible window of that name, waiting up to 20 seconds.
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 start() { "$prog/vortiq" & pid=$!; }
@@ -30,7 +28,7 @@ geometry() { xdotool getwindowgeometry --shell "$1" | tr '\n' ' '; }
 
 # 1. No configuration file: the information box, then a clean exit without the frame.
 start
-box=$(find_window "^Informação$") || fail "no message box without Config.ini"
+box=$(window "^Informação$") || fail "no message box without Config.ini"
 sleep 0.5
 import -window root "$work/missing.png"
 visible "^Vortiq Professional$" && fail "the frame appeared without Config.ini"
@@ -48,7 +46,7 @@ wait_exit
 # 2. With the configuration file: splash, frame, property window, the alias added and saved.
 printf '[Dados]\r\nSenha=\r\nAtivo=\r\n' > "$prog/Config.ini"
 start
-splash=$(find_window "^VORTIQ 2.0$") || fail "no splash"
+splash=$(window "^VORTIQ 2.0$") || fail "no splash"
 shown=$(now)
 sleep 0.3
 import -window root "$work/splash.png"
@@ -57,7 +55,7 @@ eval "$(xdotool getwindowgeometry --shell "$splash")"
   || fail "splash not 400x350 centred: $(geometry "$splash")"
 [ "$(pixel "$work/splash.png" $((X + 20)) $((Y + 20)))" = 102A60 ] || fail "splash picture missing"
 visible "^Vortiq Professional$" && fail "the frame is visible under the splash"
-frame=$(find_window "^Vortiq Professional$") || fail "no frame after the splash"
+frame=$(window "^Vortiq Professional$") || fail "no frame after the splash"
 elapsed=$(awk -v a="$shown" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')
 echo "splash seen for $elapsed s"
 awk -v e="$elapsed" 'BEGIN { exit !(e >= 2.0 && e < 8) }' || fail "splash lasted $elapsed s"
@@ -66,7 +64,7 @@ sleep 1
 import -window root "$work/frame.png"
 eval "$(xdotool getwindowgeometry --shell "$frame")"
 [ "$WIDTH,$HEIGHT" = "1280,1024" ] || fail "frame does not fill the screen: $(geometry "$frame")"
-find_window "^Propriedades$" >/dev/null || fail "no property window"
+window "^Propriedades$" >/dev/null || fail "no property window"
 strip=$(pixel "$work/frame.png" 552 400)
 area=$(pixel "$work/frame.png" 1000 600)
 [ "$strip" != "$area" ] || fail "the property window's strip is not drawn"
@@ -93,8 +91,8 @@ mv "$prog/Config.ini" "$prog/CONFIG.INI"
 touch -d '2001-01-01 00:00:00' "$VORTIQ_DBE_CONFIG"
 before=$(stat -c %Y "$VORTIQ_DBE_CONFIG")
 start
-find_window "^VORTIQ 2.0$" >/dev/null || fail "no splash with CONFIG.INI"
-frame=$(find_window "^Vortiq Professional$") || fail "no frame with CONFIG.INI"
+window "^VORTIQ 2.0$" >/dev/null || fail "no splash with CONFIG.INI"
+frame=$(window "^Vortiq Professional$") || fail "no frame with CONFIG.INI"
 xdotool windowfocus "$frame"; sleep 0.2; xdotool key alt+F4
 wait_exit
 [ "$exit_status" = 0 ] ||

@@ -38,6 +38,43 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The id of the visible window whose name matches $1, waiting up to 30 seconds for it. Searched
+# again and again rather than with --sync: a window that goes while xdotool looks at it (the
+# splash) makes a waiting search fail with BadWindow.
+window() {
+  local i id
+  for i in $(seq 60); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+# Whether a window whose name matches $1 is visible now.
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# Focuses the window whose name matches $1 and runs the xdotool command that follows.
+keys_to() {
+  local w
+  w=$(window "$1") || fail "no window \"$1\""
+  xdotool windowfocus "$w"; sleep 0.3
+  shift
+  xdotool "$@"; sleep 0.5
+}
+
+# A screenshot once the screen has settled (two in a row alike), so a busy machine that paints
+# late does not fail the checks.
+shot() {
+  local previous=$work/previous.png i
+  import -window root "$previous"
+  for i in $(seq 20); do
+    sleep 0.3
+    import -window root "$work/$1.png"
+    cmp -s "$previous" "$work/$1.png" && return
+    cp "$work/$1.png" "$previous"
+  done
+}
+
+
 # Starts vortiq with the shipped configuration (protection off) and waits for its frame, whose
 # window id it leaves in `frame`, focused.
 start_configured() {
@@ -48,8 +85,7 @@ start_configured() {
 # Starts vortiq with whatever Config.ini `prog` holds, as start_configured does.
 start_vortiq() {
   "$prog/vortiq" & pid=$!
-  frame=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vortiq Professional$" |
-    head -1) || fail "no frame"
+  frame=$(window "^Vortiq Professional$") || fail "no frame"
   sleep 1
   xdotool windowfocus "$frame"
   sleep 0.3

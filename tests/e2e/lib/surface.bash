@@ -1,18 +1,5 @@
-# Screenshots and the design surface's grab handles, for the scripts that edit on the surface.
-# Sourced after session.bash (it uses `work` and `fail`).
-
-# A screenshot once the screen has settled (two in a row alike), so a busy machine that paints
-# late does not fail the checks.
-shot() {
-  local previous=$work/previous.png i
-  import -window root "$previous"
-  for i in $(seq 20); do
-    sleep 0.3
-    import -window root "$work/$1.png"
-    cmp -s "$previous" "$work/$1.png" && return
-    cp "$work/$1.png" "$previous"
-  done
-}
+# The design surface's grab handles and drags, for the scripts that edit on the surface.
+# Sourced after session.bash (it uses `work`, `fail` and `shot`).
 
 # Mouse drags in steps, as a hand would, so that the surface sees moves between press and release.
 drag() {
