@@ -8,6 +8,7 @@
 #include "shell/DesignerCommands.h"
 #include "shell/DocumentCommands.h"
 #include "shell/PreviewCommand.h"
+#include "shell/PrintCommand.h"
 
 #include "charts/TEditChart.h"
 #include "data/TdlgReportProps.h"
@@ -94,6 +95,7 @@ TfrmMain::TfrmMain(Messages &messages, Dialogs &dialogs, QWidget *parent)
     m_designerCommands = new DesignerCommands(*this, *m_documents);
     m_previewCommand = new PreviewCommand(*this, *m_documents);
     m_zoom = new ZoomControl(*this, *m_documents);
+    new PrintCommand(*this, *m_documents); // owned by the frame
     updateCommands();
 
     // Update rules follow the application into every idle moment, modal loops included.
