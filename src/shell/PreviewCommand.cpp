@@ -5,10 +5,14 @@
 #include "engine/ReportGenerator.h"
 #include "engine/TNotifyReport.h"
 #include "shell/DocumentCommands.h"
+#include "shell/ReportPrinter.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmProps.h"
 #include "widgets/PreviewWindow.h"
+#include "widgets/Printers.h"
 #include "widgets/RunGuarded.h"
+
+#include <QPrinter>
 
 namespace vq {
 
@@ -36,6 +40,12 @@ void PreviewCommand::preview(TfrmDoc &doc)
         TNotifyReport &report = *doc.report();
         PreviewWindow window(m_frame.messages(), m_frame.dialogs(), &m_frame);
         window.setDocumentTitle(report.reportTitle());
+        QPrinter &printer = window.printer();
+        if (const QPrinterInfo chosen = printerForReports(); !chosen.isNull())
+            printer.setPrinterName(chosen.printerName());
+        configurePrinter(printer, report);
+        const GenerateOptions range = printRange(report);
+        window.setPrintRange(range.firstPage, range.lastPage);
         // The window shows while the run makes its pages; closing it cancels the run.
         window.show();
         generateReport(report, window.generationSink());

@@ -2,10 +2,14 @@
 
 #include "export/pagefile/PageFile.h"
 #include "export/registry/ExportFormats.h"
+#include "kernel/VortiqError.h"
 #include "widgets/Dialogs.h"
 #include "widgets/Messages.h"
 #include "widgets/PreviewPageView.h"
 #include "widgets/PreviewThumbnails.h"
+#include "widgets/PrintProgressDialog.h"
+#include "widgets/PrinterPageSink.h"
+#include "widgets/Printers.h"
 #include "widgets/RunGuarded.h"
 
 #include <QAction>
@@ -219,6 +223,12 @@ void PreviewWindow::buildToolBar()
     add(tr("Fechar"), own("close"), {}, &PreviewWindow::reject);
 }
 
+void PreviewWindow::setPrintRange(int first, int last)
+{
+    m_printFirst = first;
+    m_printLast = last;
+}
+
 void PreviewWindow::setDocumentTitle(const QString &title)
 {
     m_title = title;
@@ -418,7 +428,31 @@ void PreviewWindow::setupPrinter()
 
 void PreviewWindow::printPages()
 {
-    // Filled in with the printer's page sink.
+    // Without a printer there is nothing to do, unless the printer was set to write a file.
+    const bool toFile = m_printer->outputFormat() != QPrinter::NativeFormat;
+    if (m_generating || m_document.count() == 0 || (!toFile && !hasPrinter()))
+        return;
+    runGuarded(m_messages, [&] {
+        // A range chosen in the printer setup wins over the report's own.
+        const bool chosen = m_printer->fromPage() > 0;
+        const int from = chosen ? m_printer->fromPage() : m_printFirst;
+        const int to = chosen ? m_printer->toPage() : m_printLast;
+        const int count = m_document.count();
+        const int first = std::max(1, from);
+        const int last = to > 0 ? std::min(to, count) : count;
+        if (first > last)
+            throw VortiqError(tr("Nenhuma página para imprimir."));
+        PrintProgressDialog progress(this);
+        progress.show();
+        PrinterPageSink sink(*m_printer, &progress);
+        sink.begin(PageDocumentInfo{m_title});
+        for (int number = first; number <= last; ++number) {
+            if (sink.isCancelled())
+                return; // the sink aborts the unfinished job
+            sink.addPage(*m_document.page(number - 1));
+        }
+        sink.finish();
+    });
 }
 
 } // namespace vq

@@ -37,6 +37,9 @@ public:
 
     // The printer Print uses and Printer setup changes; the caller sets it up for the report.
     QPrinter &printer() { return *m_printer; }
+    // The pages Print prints unless the printer setup chose others, numbered from 1; 0 leaves
+    // an end open.
+    void setPrintRange(int first, int last);
     // Names the window, the print job and the file proposed when saving.
     void setDocumentTitle(const QString &title);
 
@@ -85,6 +88,8 @@ private:
     bool m_generating = false;
     bool m_cancelled = false;
     int m_shownPages = 0;
+    int m_printFirst = 0;
+    int m_printLast = 0;
     QElapsedTimer m_sinceShown;
 
     PreviewPageView *m_view = nullptr;

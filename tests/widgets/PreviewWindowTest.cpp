@@ -1,5 +1,6 @@
 #include "widgets/PreviewWindow.h"
 
+#include "PdfTools.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
 #include "widgets/PreviewPageView.h"
@@ -9,6 +10,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -191,6 +193,50 @@ TEST_F(PreviewWindowTest, ASavedPageFileLoadsBackAndADamagedOneChangesNothing)
     other.loadPages();
     EXPECT_EQ(m_messages.texts(ScriptedMessages::Kind::Error).size(), 1);
     EXPECT_EQ(other.document().count(), 4);
+}
+
+TEST_F(PreviewWindowTest, PrintSendsTheStoredRangeOrTheOneChosenInSetup)
+{
+    if (!hasPdfTools())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    generate(5);
+    const QString printed = m_dir.filePath(QStringLiteral("impresso.pdf"));
+    QPrinter &printer = m_window.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    struct Case
+    {
+        const char *what;
+        int storedFirst, storedLast, chosenFirst, chosenLast;
+        QStringList pages;
+    };
+    const Case cases[] = {
+        {"everything", 0, 0, 0, 0, {"1", "2", "3", "4", "5"}},
+        {"the report's range", 2, 3, 0, 0, {"2", "3"}},
+        {"open at the end", 4, 0, 0, 0, {"4", "5"}},
+        {"past the end is cut", 4, 9, 0, 0, {"4", "5"}},
+        {"chosen in setup", 2, 3, 5, 5, {"5"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(printed);
+        m_window.setPrintRange(c.storedFirst, c.storedLast);
+        printer.setFromTo(c.chosenFirst, c.chosenLast);
+        m_window.printPages();
+        ASSERT_TRUE(m_messages.shown().isEmpty()) << m_messages.shown().first().text.toStdString();
+        const QString text = pdfText(printed);
+        QStringList pages;
+        for (const QString &line : text.split(u'\n'))
+            if (line.trimmed().startsWith(QStringLiteral("Página ")))
+                pages << line.trimmed().mid(7);
+        EXPECT_EQ(pages, c.pages);
+    }
+
+    printer.setFromTo(0, 0);
+    m_window.setPrintRange(7, 8);
+    m_window.printPages();
+    EXPECT_EQ(m_messages.texts(ScriptedMessages::Kind::Error),
+              QStringList{QStringLiteral("Nenhuma página para imprimir.")});
 }
 
 TEST_F(PreviewWindowTest, ThumbnailsFollowTheRunAsAModel)
