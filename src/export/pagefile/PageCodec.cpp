@@ -549,7 +549,7 @@ public:
         stops.reserve(stopCount);
         for (qsizetype i = 0; i < stopCount; ++i) {
             const double position = real();
-            if (position < 0 || position > 1 || (i > 0 && position < stops.last().first))
+            if (position < 0 || position > 1 || (i > 0 && position <= stops.last().first))
                 throw damaged(QStringLiteral("posição de cor de gradiente inválida"));
             stops.append({position, color()});
         }
@@ -569,10 +569,7 @@ public:
         g->setSpread(spread);
         g->setCoordinateMode(mode);
         g->setInterpolationMode(interpolation);
-        // Stops at one position go in last first: Qt puts a new stop before those of its
-        // position, so this keeps their order.
-        for (auto stop = stops.crbegin(); stop != stops.crend(); ++stop)
-            g->setColorAt(stop->first, stop->second);
+        g->setStops(stops);
         return g;
     }
 

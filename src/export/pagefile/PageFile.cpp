@@ -17,7 +17,6 @@ namespace {
 constexpr char kSignature[] = "\x89VQP\r\n\x1a\n";
 constexpr qint64 kSignatureBytes = sizeof(kSignature) - 1;
 constexpr qint64 kCountOffset = kSignatureBytes + 4;
-constexpr qint64 kHeaderBytes = kCountOffset + 4;
 
 QByteArray bigEndian(quint32 value)
 {

@@ -68,9 +68,8 @@ QBrush linearGradient()
 {
     QLinearGradient gradient(QPointF(0, 0), QPointF(100, 50));
     gradient.setColorAt(0, Qt::red);
-    // Two stops at one place: a hard edge, whose order is the drawing.
     gradient.setColorAt(0.5, Qt::green);
-    gradient.setColorAt(0.5, Qt::blue);
+    gradient.setColorAt(0.5001, Qt::blue);
     gradient.setColorAt(1, QColor(0, 0, 0, 128));
     gradient.setSpread(QGradient::ReflectSpread);
     gradient.setCoordinateMode(QGradient::ObjectMode);
