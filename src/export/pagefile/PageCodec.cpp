@@ -2,21 +2,27 @@
 
 #include "kernel/VortiqError.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QGradient>
-#include <QIODevice>
+#include <QHash>
 #include <QPixelFormat>
 #include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace vq {
 namespace {
 
-// Fixed, so bytes written by one Qt read the same in another.
+// Colours are kept in QDataStream's form of them, fixed at this version so that bytes written
+// with one Qt read the same in another. Everything else is written directly, big-endian as
+// QDataStream would: going through a device for every number took a third of the time.
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 
 // Item tags, independent of PageItem's order so the bytes do not change when it does.
@@ -35,23 +41,55 @@ VortiqError damaged(const QString &detail)
     return VortiqError(QStringLiteral("Dados de página danificados: %1.").arg(detail));
 }
 
+// QColor's own stream form: its spec and its 16-bit components exactly as it holds them.
+class ColorBytes
+{
+public:
+    ColorBytes() : m_buffer(&m_bytes)
+    {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_stream.setDevice(&m_buffer);
+        m_stream.setVersion(kStreamVersion);
+    }
+    QByteArrayView of(const QColor &color)
+    {
+        m_buffer.seek(0);
+        m_stream << color;
+        return QByteArrayView(m_bytes).first(kColorBytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QDataStream m_stream;
+};
+
+// Fonts, pens and brushes repeat from item to item: each is written once per page, where it
+// is first used, and referred to by its number afterwards.
+struct SharedValues
+{
+    QHash<QByteArray, quint32> fonts;
+    QHash<QByteArray, quint32> pens;
+    QHash<QByteArray, quint32> brushes;
+};
+
 class PageOutput
 {
 public:
-    explicit PageOutput(QByteArray &bytes) : m_stream(&bytes, QIODevice::WriteOnly)
+    PageOutput(QByteArray &bytes, ColorBytes &colors, SharedValues *shared)
+        : m_bytes(bytes), m_colors(colors), m_shared(shared)
     {
-        m_stream.setVersion(kStreamVersion);
     }
 
-    void byte(quint8 value) { m_stream << value; }
-    void boolean(bool value) { m_stream << quint8(value ? 1 : 0); }
-    void int32(qint32 value) { m_stream << value; }
-    void uint32(quint32 value) { m_stream << value; }
+    void byte(quint8 value) { m_bytes.append(char(value)); }
+    void boolean(bool value) { byte(value ? 1 : 0); }
+    void int32(qint32 value) { put(value); }
+    void uint32(quint32 value) { put(value); }
     void count(qsizetype value)
     {
         if (value > std::numeric_limits<qint32>::max())
             throw VortiqError(QStringLiteral("A página é grande demais para ser guardada."));
-        m_stream << quint32(value);
+        put(quint32(value));
     }
     void real(double value)
     {
@@ -60,15 +98,16 @@ public:
             throw VortiqError(
                 QStringLiteral("A página tem uma medida inválida (%1) e não pode ser guardada.")
                     .arg(value));
-        m_stream << value;
+        put(std::bit_cast<quint64>(value));
     }
 
     void string(const QString &text)
     {
         count(text.size());
         // UTF-16 as it is, so even a lone surrogate comes back unchanged.
-        for (const QChar c : text)
-            m_stream << quint16(c.unicode());
+        const qsizetype start = m_bytes.size();
+        m_bytes.resize(start + text.size() * 2);
+        qToBigEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + start);
     }
     void point(const QPointF &p)
     {
@@ -82,9 +121,22 @@ public:
         real(r.width());
         real(r.height());
     }
-    void color(const QColor &c) { m_stream << c; }
+    void color(const QColor &c) { m_bytes.append(m_colors.of(c)); }
 
     void font(const QFont &f)
+    {
+        shared(&SharedValues::fonts, [&f](PageOutput &out) { out.fontValue(f); });
+    }
+    void pen(const QPen &p)
+    {
+        shared(&SharedValues::pens, [&p](PageOutput &out) { out.penValue(p); });
+    }
+    void brush(const QBrush &b)
+    {
+        shared(&SharedValues::brushes, [&b](PageOutput &out) { out.brushValue(b); });
+    }
+
+    void fontValue(const QFont &f)
     {
         uint32(f.resolveMask());
         const QStringList families = f.families();
@@ -111,11 +163,11 @@ public:
         real(f.wordSpacing());
     }
 
-    void pen(const QPen &p)
+    void penValue(const QPen &p)
     {
         byte(quint8(p.style()));
         real(p.widthF());
-        brush(p.brush());
+        brushValue(p.brush());
         uint32(quint32(p.capStyle()));
         uint32(quint32(p.joinStyle()));
         real(p.miterLimit());
@@ -129,7 +181,7 @@ public:
         }
     }
 
-    void brush(const QBrush &b)
+    void brushValue(const QBrush &b)
     {
         byte(quint8(b.style()));
         color(b.color());
@@ -198,8 +250,7 @@ public:
         // The used bytes of each line, without the padding that aligns lines in memory.
         const qsizetype lineBytes = (qsizetype(image.width()) * image.depth() + 7) / 8;
         for (int y = 0; y < image.height(); ++y)
-            m_stream.writeRawData(reinterpret_cast<const char *>(image.constScanLine(y)),
-                                  int(lineBytes));
+            m_bytes.append(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes);
     }
 
     void path(const QPainterPath &p)
@@ -268,7 +319,35 @@ private:
         rect(p.clip);
     }
 
-    QDataStream m_stream;
+    template <typename T>
+    void put(T value)
+    {
+        char bytes[sizeof(T)];
+        qToBigEndian(value, bytes);
+        m_bytes.append(bytes, sizeof(T));
+    }
+
+    // The value's number, followed by the value where it is first used.
+    template <typename Write>
+    void shared(QHash<QByteArray, quint32> SharedValues::*table, const Write &write)
+    {
+        QByteArray value;
+        PageOutput out(value, m_colors, nullptr);
+        write(out);
+        QHash<QByteArray, quint32> &known = m_shared->*table;
+        if (const auto found = known.constFind(value); found != known.cend()) {
+            uint32(*found);
+            return;
+        }
+        const auto number = quint32(known.size());
+        known.insert(value, number);
+        uint32(number);
+        m_bytes.append(value);
+    }
+
+    QByteArray &m_bytes;
+    ColorBytes &m_colors;
+    SharedValues *m_shared;
 };
 
 // Reads what PageOutput wrote. Every read checks that its bytes are there first, and every
@@ -276,25 +355,23 @@ private:
 class PageInput
 {
 public:
-    explicit PageInput(const QByteArray &bytes) : m_size(bytes.size()), m_stream(bytes)
+    explicit PageInput(const QByteArray &bytes)
+        : m_data(reinterpret_cast<const uchar *>(bytes.constData())), m_size(bytes.size()),
+          m_colorBytes(kColorBytes, '\0'), m_colorBuffer(&m_colorBytes)
     {
-        m_stream.setVersion(kStreamVersion);
+        m_colorBuffer.open(QIODevice::ReadOnly);
+        m_colorStream.setDevice(&m_colorBuffer);
+        m_colorStream.setVersion(kStreamVersion);
     }
 
-    qint64 remaining() const { return m_size - m_stream.device()->pos(); }
+    qint64 remaining() const { return m_size - m_pos; }
     void need(qint64 bytes) const
     {
         if (bytes > remaining())
             throw damaged(QStringLiteral("terminam antes do fim da página"));
     }
 
-    quint8 byte()
-    {
-        need(1);
-        quint8 value = 0;
-        m_stream >> value;
-        return value;
-    }
+    quint8 byte() { return get<quint8>(); }
     bool boolean()
     {
         const quint8 value = byte();
@@ -302,20 +379,8 @@ public:
             throw damaged(QStringLiteral("valor lógico %1").arg(value));
         return value == 1;
     }
-    qint32 int32()
-    {
-        need(4);
-        qint32 value = 0;
-        m_stream >> value;
-        return value;
-    }
-    quint32 uint32()
-    {
-        need(4);
-        quint32 value = 0;
-        m_stream >> value;
-        return value;
-    }
+    qint32 int32() { return get<qint32>(); }
+    quint32 uint32() { return get<quint32>(); }
     // A count of entries that take at least `entryBytes` each.
     qsizetype count(qint64 entryBytes)
     {
@@ -326,9 +391,7 @@ public:
     }
     double real()
     {
-        need(8);
-        double value = 0;
-        m_stream >> value;
+        const auto value = std::bit_cast<double>(get<quint64>());
         if (!std::isfinite(value))
             throw damaged(QStringLiteral("número inválido"));
         return value;
@@ -346,11 +409,8 @@ public:
     {
         const qsizetype length = count(2);
         QString text(length, Qt::Uninitialized);
-        for (QChar &c : text) {
-            quint16 unit = 0;
-            m_stream >> unit;
-            c = QChar(unit);
-        }
+        qFromBigEndian<quint16>(m_data + m_pos, length, text.data());
+        m_pos += length * 2;
         return text;
     }
     QPointF point()
@@ -368,23 +428,27 @@ public:
     QColor color()
     {
         need(kColorBytes);
-        const qint64 start = m_stream.device()->pos();
-        qint8 spec = 0;
-        quint16 alpha = 0;
-        quint16 hue = 0;
-        m_stream >> spec >> alpha >> hue;
+        const auto spec = qint8(m_data[m_pos]);
+        const auto hue = qFromBigEndian<quint16>(m_data + m_pos + 3);
         if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
             throw damaged(QStringLiteral("tipo de cor desconhecido (%1)").arg(spec));
         // Colour conversions assume a hue of 0 to 359.99 degrees or none at all.
         if ((spec == QColor::Hsv || spec == QColor::Hsl) && hue >= 36000 && hue != 0xffff)
             throw damaged(QStringLiteral("matiz inválido (%1)").arg(hue));
-        m_stream.device()->seek(start);
+        // Read by Qt's own reader, from a buffer kept for it.
+        std::copy_n(m_data + m_pos, kColorBytes, m_colorBytes.data());
+        m_pos += kColorBytes;
+        m_colorBuffer.seek(0);
         QColor value;
-        m_stream >> value;
+        m_colorStream >> value;
         return value;
     }
 
-    QFont font()
+    QFont font() { return shared(m_fonts, &PageInput::fontValue); }
+    QPen pen() { return shared(m_pens, &PageInput::penValue); }
+    QBrush brush() { return shared(m_brushes, &PageInput::brushValue); }
+
+    QFont fontValue()
     {
         QFont f;
         const quint32 mask = uint32();
@@ -466,13 +530,13 @@ public:
         return f;
     }
 
-    QPen pen()
+    QPen penValue()
     {
         const auto style = Qt::PenStyle(choice(byte(), Qt::NoPen, Qt::CustomDashLine, "traço"));
         const double width = real();
         if (width < 0)
             throw damaged(QStringLiteral("espessura de traço negativa"));
-        const QBrush b = brush();
+        const QBrush b = brushValue();
         const auto cap =
             Qt::PenCapStyle(choice(uint32(), Qt::FlatCap, Qt::RoundCap, "ponta de traço"));
         if (cap != Qt::FlatCap && cap != Qt::SquareCap && cap != Qt::RoundCap)
@@ -503,7 +567,7 @@ public:
         return p;
     }
 
-    QBrush brush()
+    QBrush brushValue()
     {
         const quint8 style = byte();
         if (style > Qt::ConicalGradientPattern && style != Qt::TexturePattern)
@@ -603,8 +667,10 @@ public:
         QImage image(width, height, format);
         if (image.isNull())
             throw damaged(QStringLiteral("imagem de %1 por %2").arg(width).arg(height));
-        for (int y = 0; y < height; ++y)
-            m_stream.readRawData(reinterpret_cast<char *>(image.scanLine(y)), int(lineBytes));
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(m_data + m_pos, lineBytes, image.scanLine(y));
+            m_pos += lineBytes;
+        }
         if (!table.isEmpty())
             image.setColorTable(table);
         image.setDotsPerMeterX(dotsX);
@@ -705,8 +771,37 @@ public:
     }
 
 private:
+    template <typename T>
+    T get()
+    {
+        need(sizeof(T));
+        const T value = qFromBigEndian<T>(m_data + m_pos);
+        m_pos += sizeof(T);
+        return value;
+    }
+
+    // The value numbered next in `table`, read where it is first used.
+    template <typename T>
+    T shared(std::vector<T> &table, T (PageInput::*read)())
+    {
+        const quint32 number = uint32();
+        if (number < table.size())
+            return table[number];
+        if (number != table.size())
+            throw damaged(QStringLiteral("referência a um valor ainda não lido"));
+        table.push_back((this->*read)());
+        return table.back();
+    }
+
+    const uchar *m_data;
     qint64 m_size;
-    QDataStream m_stream;
+    qint64 m_pos = 0;
+    QByteArray m_colorBytes;
+    QBuffer m_colorBuffer;
+    QDataStream m_colorStream;
+    std::vector<QFont> m_fonts;
+    std::vector<QPen> m_pens;
+    std::vector<QBrush> m_brushes;
 };
 
 } // namespace
@@ -714,7 +809,9 @@ private:
 QByteArray encodePage(const Page &page)
 {
     QByteArray bytes;
-    PageOutput out(bytes);
+    ColorBytes colors;
+    SharedValues shared;
+    PageOutput out(bytes, colors, &shared);
     out.int32(page.number());
     out.real(page.size().width());
     out.real(page.size().height());
@@ -726,7 +823,7 @@ QByteArray encodePage(const Page &page)
     out.count(qsizetype(page.items().size()));
     for (const PageItem &item : page.items())
         out.item(item);
-    return qCompress(bytes);
+    return qCompress(bytes, 1);
 }
 
 Page decodePage(const QByteArray &bytes)

@@ -226,10 +226,13 @@ TEST(PageCodecTest, HostileCountsAndValuesAreRefusedBeforeMemoryIsTaken)
          RawPage().u32(1).u8(Path).u8(0).u32(2).u8(0).reals(2).u8(3).reals(40)},
         {"path coordinate not a number",
          RawPage().u32(1).u8(Path).u8(0).u32(1).u8(0).real(std::nan("")).reals(40)},
+        {"pen numbered before any was read",
+         RawPage().u32(1).u8(Line).reals(4).u32(1).u8(1).reals(40)},
         {"line at infinity", RawPage().u32(1).u8(Line).real(double(INFINITY)).reals(40)},
-        {"unknown pen style", RawPage().u32(1).u8(Line).reals(4).u8(42).reals(40)},
-        {"negative pen width", RawPage().u32(1).u8(Line).reals(4).u8(1).real(-2).reals(40)},
-        {"unknown brush", RawPage().u32(1).u8(Ellipse).reals(4).u8(0).real(1).u8(20).reals(40)},
+        {"unknown pen style", RawPage().u32(1).u8(Line).reals(4).u32(0).u8(42).reals(40)},
+        {"negative pen width", RawPage().u32(1).u8(Line).reals(4).u32(0).u8(1).real(-2).reals(40)},
+        {"unknown brush",
+         RawPage().u32(1).u8(Ellipse).reals(4).u32(0).u8(0).real(1).u8(20).reals(40)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
