@@ -33,6 +33,17 @@ constexpr qint64 kLargestPage = qint64(1) << 30;
 // zlib cannot pack more than about 1,032 bytes into one, so a size declared beyond that
 // ratio is damage, refused before anything is allocated for it.
 constexpr qint64 kLargestRatio = 1100;
+// Every measure lies within this (100 km in tenths of a millimetre), and a font's point size
+// within the second: beyond them Qt's conversions to whole device pixels overflow when the
+// page is painted.
+constexpr double kLargestMeasure = 1e9;
+constexpr double kLargestPointSize = 1e5;
+
+bool measurable(double value)
+{
+    return std::abs(value) <= kLargestMeasure; // false for NaN too
+}
+
 // QColor's stream form: spec, alpha and four 16-bit components.
 constexpr qint64 kColorBytes = 11;
 
@@ -94,7 +105,7 @@ public:
     void real(double value)
     {
         // Refused here rather than written: the reader takes them for damage.
-        if (!std::isfinite(value))
+        if (!measurable(value))
             throw VortiqError(
                 QStringLiteral("A página tem uma medida inválida (%1) e não pode ser guardada.")
                     .arg(value));
@@ -144,6 +155,10 @@ public:
         for (const QString &family : families)
             string(family);
         string(f.styleName());
+        if ((f.resolveMask() & QFont::SizeResolved) && f.pointSizeF() > kLargestPointSize)
+            throw VortiqError(
+                QStringLiteral("A página tem uma fonte de %1 pontos e não pode ser guardada.")
+                    .arg(f.pointSizeF()));
         real(f.pointSizeF());
         int32(f.pixelSize());
         int32(f.weight());
@@ -392,7 +407,7 @@ public:
     double real()
     {
         const auto value = std::bit_cast<double>(get<quint64>());
-        if (!std::isfinite(value))
+        if (!measurable(value))
             throw damaged(QStringLiteral("número inválido"));
         return value;
     }
@@ -492,7 +507,7 @@ public:
         if (mask & QFont::SizeResolved) {
             if (pixelSize > 0)
                 f.setPixelSize(pixelSize);
-            else if (pointSize > 0)
+            else if (pointSize > 0 && pointSize <= kLargestPointSize)
                 f.setPointSizeF(pointSize);
             else
                 throw damaged(QStringLiteral("tamanho de fonte inválido"));

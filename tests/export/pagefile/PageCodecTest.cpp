@@ -50,12 +50,18 @@ TEST(PageCodecTest, EveryItemKindComesBackExactly)
 
 TEST(PageCodecTest, MeasuresThatCannotBeReadBackAreRefusedWhenEncoding)
 {
-    for (const double bad : {std::nan(""), double(INFINITY), -double(INFINITY)}) {
+    for (const double bad : {std::nan(""), double(INFINITY), -double(INFINITY), 1e12}) {
         SCOPED_TRACE(bad);
         Page page(1, QSizeF(2100, 2970), QMarginsF());
         page.add(PageLine{.from = QPointF(bad, 0), .to = QPointF(1, 1), .pen = QPen()});
         EXPECT_THROW(encodePage(page), VortiqError);
     }
+    // A font's size becomes device pixels, which must stay a whole number Qt can hold.
+    QFont huge(QStringLiteral("Liberation Sans"));
+    huge.setPointSizeF(5e5);
+    Page page(1, QSizeF(2100, 2970), QMarginsF());
+    page.add(PageText{.box = {}, .clip = {}, .text = QStringLiteral("x"), .font = huge});
+    EXPECT_THROW(encodePage(page), VortiqError);
 }
 
 // What encodePage compresses, so a test can damage the page's own bytes.
@@ -229,6 +235,7 @@ TEST(PageCodecTest, HostileCountsAndValuesAreRefusedBeforeMemoryIsTaken)
         {"pen numbered before any was read",
          RawPage().u32(1).u8(Line).reals(4).u32(1).u8(1).reals(40)},
         {"line at infinity", RawPage().u32(1).u8(Line).real(double(INFINITY)).reals(40)},
+        {"line beyond any page", RawPage().u32(1).u8(Line).real(-1e15).reals(40)},
         {"unknown pen style", RawPage().u32(1).u8(Line).reals(4).u32(0).u8(42).reals(40)},
         {"negative pen width", RawPage().u32(1).u8(Line).reals(4).u32(0).u8(1).real(-2).reals(40)},
         {"unknown brush",
