@@ -346,6 +346,7 @@ private:
     template <typename Write>
     void shared(QHash<QByteArray, quint32> SharedValues::*table, const Write &write)
     {
+        Q_ASSERT(m_shared); // values inside a shared value are written in place
         QByteArray value;
         PageOutput out(value, m_colors, nullptr);
         write(out);
