@@ -1,1 +1,1 @@
-vortiq_bench(export_bench vortiq_export)
+vortiq_bench(export_bench vortiq_export vortiq_export_pagefile)

@@ -1,6 +1,9 @@
 // Every export format writing a long list report: pages of 50 records (a number, a name, a
 // date and an amount per line, with a rule under each), as a 100,000-record report prints
-// them. VORTIQ_BENCH_PAGES sets the page count (2,000 by default).
+// them. VORTIQ_BENCH_PAGES sets the page count (2,000 by default). The preview's page store
+// and page file run on the same pages.
+#include "export/pagefile/PageFile.h"
+#include "export/pagefile/PageStore.h"
 #include "export/registry/ExportFormats.h"
 
 #include <QGuiApplication>
@@ -87,6 +90,54 @@ void makePages(benchmark::State &state)
             benchmark::DoNotOptimize(listPage(n));
 }
 
+// The preview keeping a run's pages: each page encoded and compressed as it ends.
+void storePages(benchmark::State &state)
+{
+    const int pages = pageCount();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        vq::PageStore store;
+        for (int n = 1; n <= pages; ++n)
+            store.append(listPage(n));
+        bytes = store.compressedBytes();
+    }
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes/page"] = double(bytes) / pages;
+}
+
+// Paging through every page of a stored run, each decoded once.
+void decodePages(benchmark::State &state)
+{
+    const int pages = pageCount();
+    vq::PageStore store;
+    for (int n = 1; n <= pages; ++n)
+        store.append(listPage(n));
+    for (auto _ : state)
+        for (int i = 0; i < pages; ++i)
+            benchmark::DoNotOptimize(store.page(i));
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Opening a saved run: every page is read and checked by decoding it.
+void readPageFile(benchmark::State &state)
+{
+    const int pages = pageCount();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.vqp"));
+    {
+        vq::PageStore store;
+        for (int n = 1; n <= pages; ++n)
+            store.append(listPage(n));
+        vq::writePageFile(path, store);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vq::readPageFile(path).count());
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -102,6 +153,15 @@ int main(int argc, char **argv)
                                      &format)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PageStore/Encode", storePages)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PageStore/Decode", decodePages)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PageFile/Read", readPageFile)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -107,8 +107,9 @@ TEST_P(ExportFailureTest, MissingFontIsReportedOnceAndTheExportCompletes)
     ExportOptions options;
     options.warn = [&](const QString &warning) { warnings.append(warning); };
     exportPages(target(), pages, options);
-    if (GetParam().extensions.first() == QLatin1String("txt"))
-        EXPECT_TRUE(warnings.isEmpty()); // plain text has no fonts
+    const QString ext = GetParam().extensions.first();
+    if (ext == QLatin1String("txt") || ext == QLatin1String("vqp"))
+        EXPECT_TRUE(warnings.isEmpty()); // plain text has no fonts; page files keep their names
     else
         EXPECT_EQ(warnings.filter(QStringLiteral("Fonte Que Nao Existe")).size(), 1)
             << warnings.join(QLatin1Char('\n')).toStdString();

@@ -26,6 +26,8 @@ TEST(ExportFormatsTest, FilesFindTheirFormatByExtensionInAnyCase)
         {"a.svg", "SVG"},
         {"a.emf", "EMF"},
         {"a.wmf", "WMF"},
+        {"a.vqp", "Páginas Vortiq"},
+        {"A.VQP", "Páginas Vortiq"},
         {"relatorio.v2.txt", "Texto"},
         {"a.doc", nullptr},
         {"sem-extensao", nullptr},
@@ -33,7 +35,7 @@ TEST(ExportFormatsTest, FilesFindTheirFormatByExtensionInAnyCase)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
         const ExportFormat *format = findExportFormat(QString::fromLatin1(c.path));
-        EXPECT_EQ(format ? format->name : QString(), QString::fromLatin1(c.format));
+        EXPECT_EQ(format ? format->name : QString(), QString::fromUtf8(c.format));
     }
 }
 
@@ -47,6 +49,15 @@ TEST(ExportFormatsTest, DialogFiltersListEveryFormatOnce)
         for (const QString &extension : format.extensions)
             EXPECT_TRUE(format.filter.contains(QStringLiteral("*.") + extension));
     }
+}
+
+TEST(ExportFormatsTest, PageFileIsListedLast)
+{
+    const std::vector<ExportFormat> &formats = exportFormats();
+    ASSERT_GE(formats.size(), 2u);
+    EXPECT_EQ(formats.back().filter, QStringLiteral("Páginas Vortiq (*.vqp)"));
+    EXPECT_EQ(formats[formats.size() - 2].name, QStringLiteral("SVG"));
+    EXPECT_TRUE(exportFileFilters().endsWith(QStringLiteral(";;Páginas Vortiq (*.vqp)")));
 }
 
 TEST(ExportFormatsTest, UnknownExtensionIsRefusedListingTheKnownOnes)

@@ -24,7 +24,7 @@ namespace {
 
 const char usage[] =
     "usage: vortiq-cli render FILE.rpt -o OUT.EXT [--pages A-B] [--database NAME] [--dpi N]\n"
-    "       EXT: pdf svg html rtf xlsx txt gif jpg bmp emf wmf (--dpi: gif jpg bmp)\n";
+    "       EXT: pdf svg html rtf xlsx txt gif jpg bmp emf wmf vqp (--dpi: gif jpg bmp)\n";
 
 struct Options
 {

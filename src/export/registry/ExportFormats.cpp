@@ -4,6 +4,7 @@
 #include "export/html/HtmlWriter.h"
 #include "export/image/ImageWriter.h"
 #include "export/metafile/MetafileWriter.h"
+#include "export/pagefile/PageFileWriter.h"
 #include "export/pdf/PdfPageSink.h"
 #include "export/rtf/RtfWriter.h"
 #include "export/svg/SvgWriter.h"
@@ -86,6 +87,12 @@ const std::vector<ExportFormat> &exportFormats()
          .filter = QStringLiteral("Desenho SVG (*.svg)"),
          .filePerPage = true,
          .create = create<SvgWriter>},
+        // Vortiq's own: the pages as they are, to open again in the preview.
+        {.name = QStringLiteral("Páginas Vortiq"),
+         .extensions = {QStringLiteral("vqp")},
+         .filter = QStringLiteral("Páginas Vortiq (*.vqp)"),
+         .filePerPage = false,
+         .create = create<PageFileWriter>},
     };
     return formats;
 }

@@ -187,7 +187,7 @@ TEST_F(Render, EveryExportFormatWritesTheCustomerList)
     } formats[] = {
         {"html", false, true}, {"rtf", false, false}, {"xlsx", false, false}, {"txt", false, true},
         {"svg", true, true},   {"gif", true, false},  {"jpg", true, false},   {"bmp", true, false},
-        {"emf", true, false},  {"wmf", true, false},
+        {"emf", true, false},  {"wmf", true, false},  {"vqp", false, false},
     };
     for (const auto &format : formats) {
         SCOPED_TRACE(format.extension);
@@ -208,6 +208,8 @@ TEST_F(Render, EveryExportFormatWritesTheCustomerList)
         const QImage picture = QImage::fromData(bytes);
         if (ext == "gif" || ext == "jpg" || ext == "bmp") // a page at 72 dpi, not the default 150
             EXPECT_TRUE(picture.width() > 400 && picture.width() < 900) << picture.width();
+        if (ext == "vqp") // the pages for the preview, after the page file's signature
+            EXPECT_TRUE(bytes.startsWith("\x89VQP\r\n\x1a\n"));
     }
 }
 

@@ -1,0 +1,1 @@
+vortiq_fuzzer(pagefile_fuzz vortiq_export_pagefile)
