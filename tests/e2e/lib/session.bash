@@ -1,21 +1,13 @@
-# Sourced first by every end-to-end script: re-runs the script under its own Xvfb (1280x1024)
-# with the real display platform, copies the program under test ($1) into a private directory
-# `prog` inside `work`, and keeps `work` (screenshots included) when the script fails.
+# Sourced first by every end-to-end script: starts its own Xvfb (1280x1024) for the real
+# display platform, copies the program under test ($1) into a private directory `prog` inside
+# `work`, and keeps `work` (screenshots included) when the script fails.
 vortiq=$(readlink -f "$1")
-# Window names hold accents ("Informação"): xdotool matches them only in a UTF-8 locale.
-export LANG=C.UTF-8
-if [ -z "${VORTIQ_E2E_DISPLAY_READY:-}" ]; then
-  export VORTIQ_E2E_DISPLAY_READY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$vortiq"
-fi
 unset QT_QPA_PLATFORM
-# xdotool matches window names as regular expressions in the locale's encoding: "Informação"
-# is found only in a UTF-8 locale, which a bare environment (env -i) does not give.
+# xdotool matches window names such as "Informação" as regular expressions in the locale's
+# encoding: they are found only in a UTF-8 locale, which a bare environment (env -i) does not
+# give.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-# UTF-8 whatever the caller's environment: xdotool matches window names such as "Informação"
-# only in a UTF-8 locale.
-export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 prog=$work/prog
@@ -29,9 +21,21 @@ export VORTIQ_DBE_CONFIG=$work/dbe.ini
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 pid=
 
+# The server picks a free display itself and writes its number once it accepts clients, so
+# scripts running side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+
 cleanup() {
   local status=$?
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  kill "$xvfb" 2>/dev/null || true
   if [ $status -eq 0 ]; then rm -rf "$work"; else echo "screenshots kept in $work" >&2; fi
 }
 trap cleanup EXIT
