@@ -57,16 +57,21 @@ start_test_postgres() {
   export VORTIQ_TEST_PG_DB=$db
 }
 
+# Stops process $1 with signal $2, waiting up to ten seconds before killing it.
+stop_process() {
+  local pid=$1 signal=$2
+  [ -n "$pid" ] || return 0
+  kill "-$signal" "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
 stop_test_postgres() {
-  local pid=${VORTIQ_TEST_PG_PID:-} base=${VORTIQ_TEST_PG_BASE:-} i
-  if [ -n "$pid" ]; then
-    kill -INT "$pid" 2>/dev/null || true # the server's fast shutdown
-    for i in $(seq 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
+  local base=${VORTIQ_TEST_PG_BASE:-}
+  stop_process "${VORTIQ_TEST_PG_PID:-}" INT # the server's fast shutdown
   if [ -n "$base" ]; then rm -rf "$base"; fi
   unset VORTIQ_TEST_PG_PID VORTIQ_TEST_PG_BASE VORTIQ_TEST_PG_HOST VORTIQ_TEST_PG_PORT
   unset VORTIQ_TEST_PG_USER VORTIQ_TEST_PG_DB
@@ -156,15 +161,8 @@ CONF
 }
 
 stop_test_cups() {
-  local pid=${VORTIQ_TEST_CUPS_PID:-} base=${VORTIQ_TEST_CUPS_BASE:-}
-  if [ -n "$pid" ]; then
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
+  local base=${VORTIQ_TEST_CUPS_BASE:-}
+  stop_process "${VORTIQ_TEST_CUPS_PID:-}" TERM
   if [ -n "$base" ]; then rm -rf "$base"; fi
   unset VORTIQ_TEST_CUPS_PID VORTIQ_TEST_CUPS_BASE CUPS_SERVER VORTIQ_TEST_PRINTER
   unset VORTIQ_TEST_PRINT_OUT

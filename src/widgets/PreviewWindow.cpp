@@ -434,7 +434,8 @@ void PreviewWindow::printPages()
         return;
     runGuarded(m_messages, [&] {
         // A range chosen in the printer setup wins over the report's own.
-        const bool chosen = m_printer->fromPage() > 0;
+        const bool chosen =
+            m_printer->printRange() == QPrinter::PageRange && m_printer->fromPage() > 0;
         const int from = chosen ? m_printer->fromPage() : m_printFirst;
         const int to = chosen ? m_printer->toPage() : m_printLast;
         const int count = m_document.count();

@@ -74,7 +74,7 @@ red_bars() {
 
 start_configured
 xdotool key ctrl+o
-timeout 20 xdotool search --sync --onlyvisible --name "^Open$" >/dev/null || fail "no open dialog"
+window "^Open$" >/dev/null || fail "no open dialog"
 sleep 0.5
 xdotool type --delay 20 "$report"; xdotool key Return
 sleep 2.5

@@ -41,7 +41,7 @@ sleep 0.3
 slow_drag 64 224 144 248
 sleep 0.5
 xdotool mousemove 100 236 click --repeat 2 1
-if chooser=$(timeout 3 xdotool search --sync --onlyvisible --name "^Campos de Dados$" | head -1)
+if chooser=$(window "^Campos de Dados$" 3)
 then
   xdotool key Down Return
   sleep 0.5
@@ -56,7 +56,7 @@ shot designed
 
 report=$work/journey.rpt
 xdotool key alt+a c
-timeout 20 xdotool search --sync --onlyvisible --name "Save|Salvar" >/dev/null || fail "no save dialog"
+window "Save|Salvar" >/dev/null || fail "no save dialog"
 sleep 0.5
 xdotool type --delay 20 "$report"
 xdotool key Return
@@ -78,7 +78,7 @@ shot closed
 xdotool windowfocus "$frame"
 sleep 0.3
 xdotool key ctrl+o
-timeout 20 xdotool search --sync --onlyvisible --name "Open|Abrir" >/dev/null || fail "no open dialog"
+window "Open|Abrir" >/dev/null || fail "no open dialog"
 sleep 0.5
 xdotool type --delay 20 "$report"
 xdotool key Return
@@ -99,7 +99,7 @@ echo "surface pixels that differ after reopening: $differing"
 xdotool windowfocus "$frame"
 sleep 0.3
 xdotool key ctrl+F10
-timeout 20 xdotool search --sync --onlyvisible --name "^Data for report$" >/dev/null ||
+window "^Data for report$" >/dev/null ||
   fail "no data wizard"
 for page in 0 1 2 3; do
   sleep 0.7

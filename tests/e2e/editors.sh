@@ -59,7 +59,7 @@ QT_QPA_PLATFORM=offscreen "$bin/vortiq-cli" build "$work/clientes.txt" -o "$repo
 
 start_configured
 xdotool key ctrl+o
-timeout 20 xdotool search --sync --onlyvisible --name "^Open$" >/dev/null || fail "no open dialog"
+window "^Open$" >/dev/null || fail "no open dialog"
 sleep 0.5
 xdotool type --delay 20 "$report"; xdotool key Return
 sleep 2.5
@@ -71,7 +71,7 @@ fixed_text=(290 255)
 
 xdotool mousemove "${data_text[@]}" click 1; sleep 0.3
 xdotool click --repeat 2 --delay 80 1
-fields=$(timeout 20 xdotool search --sync --onlyvisible --name "^Campos de Dados$" | head -1) \
+fields=$(window "^Campos de Dados$") \
   || fail "double-clicking the data text opened no field chooser"
 sleep 0.5
 import -window root "$work/fields.png"

@@ -8,7 +8,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib/session.bash"
 
 now() { date +%s.%N; }
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 start() { "$prog/vortiq" & pid=$!; }
 # wait_exit: waits up to 10 seconds for the program to end and leaves its exit status in

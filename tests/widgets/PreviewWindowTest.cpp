@@ -221,6 +221,7 @@ TEST_F(PreviewWindowTest, PrintSendsTheStoredRangeOrTheOneChosenInSetup)
         SCOPED_TRACE(c.what);
         QFile::remove(printed);
         m_window.setPrintRange(c.storedFirst, c.storedLast);
+        printer.setPrintRange(c.chosenFirst > 0 ? QPrinter::PageRange : QPrinter::AllPages);
         printer.setFromTo(c.chosenFirst, c.chosenLast);
         m_window.printPages();
         ASSERT_TRUE(m_messages.shown().isEmpty()) << m_messages.shown().first().text.toStdString();
@@ -232,7 +233,7 @@ TEST_F(PreviewWindowTest, PrintSendsTheStoredRangeOrTheOneChosenInSetup)
         EXPECT_EQ(pages, c.pages);
     }
 
-    printer.setFromTo(0, 0);
+    printer.setPrintRange(QPrinter::AllPages);
     m_window.setPrintRange(7, 8);
     m_window.printPages();
     EXPECT_EQ(m_messages.texts(ScriptedMessages::Kind::Error),

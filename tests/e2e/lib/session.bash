@@ -42,12 +42,12 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The id of the visible window whose name matches $1, waiting up to 30 seconds for it. Searched
-# again and again rather than with --sync: a window that goes while xdotool looks at it (the
-# splash) makes a waiting search fail with BadWindow.
+# The id of the visible window whose name matches $1, waiting up to $2 seconds (30) for it.
+# Searched again and again rather than with --sync: a window that goes while xdotool looks at
+# it (the splash, a closing dialog) makes a waiting search fail with BadWindow.
 window() {
   local i id
-  for i in $(seq 60); do
+  for i in $(seq $((${2:-30} * 2))); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.5
@@ -116,13 +116,13 @@ slow_drag() {
 new_demo_document() {
   local X Y WIDTH HEIGHT SCREEN WINDOW builder row attempt
   xdotool key ctrl+n
-  timeout 20 xdotool search --sync --onlyvisible --name "Banco de Dados$" >/dev/null ||
+  window "Banco de Dados$" >/dev/null ||
     fail "no connection dialog"
   sleep 0.5
   xdotool key Down
   sleep 0.3
   xdotool key Return
-  builder=$(timeout 20 xdotool search --sync --onlyvisible --name "Construtor SQL" | head -1) ||
+  builder=$(window "Construtor SQL") ||
     fail "no SQL builder"
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$builder")"
