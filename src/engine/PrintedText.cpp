@@ -40,7 +40,7 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
         // A line inside its box needs no clip, which outputs pay for (PDF: a state per line).
         const bool inside = lineBox.bottom() <= box.bottom()
                             && look.widths->width(line) <= box.width() * printfonts::kMeasureScale;
-        page.add(PageText{lineBox, inside ? QRectF() : box, line, look.font, look.color,
+        page.add(PageText{lineBox, inside ? QRectF() : box, line, look.widths->font(), look.color,
                           qtAlignment(look.alignment)});
         y += lineHeight;
     }
@@ -54,13 +54,7 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
 void printTextLines(PrintContext &context, QRectF rect, const QStringList &lines,
                     const TextLook &look, bool stretch)
 {
-    if (!look.widths) {
-        TextLook measured = look;
-        measured.widths = std::make_shared<TextWidths>(look.font);
-        printTextLines(context, rect, lines, measured, stretch);
-        return;
-    }
-    const double lineHeight = look.widths->metrics().height() / printfonts::kMeasureScale;
+    const double lineHeight = look.widths->height() / printfonts::kMeasureScale;
     if (stretch)
         rect.setHeight(std::max(rect.height(), lines.size() * lineHeight));
     const double limit = context.bottomLimit();

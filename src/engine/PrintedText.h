@@ -4,7 +4,6 @@
 #include "engine/TextWidths.h"
 
 #include <QColor>
-#include <QFont>
 #include <QRectF>
 #include <QStringList>
 
@@ -18,14 +17,13 @@ class TVQFrame;
 // How a text element's lines look on a page.
 struct TextLook
 {
-    QFont font; // sized in points
+    // The font (sized in points) and the widths of its texts; required.
+    std::shared_ptr<TextWidths> widths;
     QColor color = Qt::black;
     QColor background; // invalid: transparent
     TextAlignment alignment = TextAlignment::taLeftJustify;
     const TVQFrame *frame = nullptr; // not owned; lives as long as its element
     double frameScale = 1.0;         // tenths of a millimetre per frame pixel
-    // The font's widths when the caller keeps them (measured afresh otherwise).
-    std::shared_ptr<TextWidths> widths;
 };
 
 // Prints lines from the top of `rect` (tenths of a millimetre on the page), one line height

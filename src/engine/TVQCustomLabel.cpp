@@ -264,11 +264,10 @@ void TVQCustomLabel::print(PrintContext &context)
             rect.moveLeft(rect.left() - change / 2);
         rect.setWidth(textWidth);
         // At least one line and a pixel, as on the surface.
-        rect.setHeight(std::max(
-            rect.height(), widths.metrics().height() / printfonts::kMeasureScale + printScale()));
+        rect.setHeight(
+            std::max(rect.height(), widths.height() / printfonts::kMeasureScale + printScale()));
     }
     TextLook look;
-    look.font = widths.font();
     look.color = toQColor(constFont()->color());
     if (!m_transparent)
         look.background = toQColor(color());

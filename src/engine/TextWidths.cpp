@@ -67,8 +67,8 @@ int printTextWidth(const QFontMetricsF &metrics, const QString &text)
 }
 
 TextWidths::TextWidths(const QFont &font)
-    : m_font(font), m_metrics(printfonts::metrics(font)), m_addsAdvances(plainSpacing(font)),
-      m_checksLeft(kChecks)
+    : m_font(font), m_metrics(printfonts::metrics(font)), m_height(m_metrics.height()),
+      m_addsAdvances(plainSpacing(font)), m_checksLeft(kChecks)
 {
     m_latin1Advances.fill(kUnknown);
 }
@@ -80,25 +80,42 @@ int TextWidths::shapedWidth(QStringView text) const
     return printTextWidth(m_metrics, text.toString());
 }
 
-int TextWidths::width(QStringView text)
+int TextWidths::width(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    if (text == m_lastText)
+        return m_lastWidth;
+    m_lastWidth = addedWidth(text);
+    m_lastText = text;
+    return m_lastWidth;
+}
+
+int TextWidths::addedWidth(QStringView text)
 {
     if (!m_addsAdvances || text.size() > kLongestAdded)
         return shapedWidth(text);
-    qint64 total = 0;
-    char16_t previous = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const Fixed width = advance(c);
-        if (width == kShaped)
-            return shapedWidth(text);
-        total += width;
-        if (i > 0) {
-            const Fixed kern = kerning(previous, c);
-            if (kern == kShaped)
-                return shapedWidth(text);
-            total += kern;
+    const QChar *c = text.data();
+    qint64 total = advance(c[0].unicode());
+    if (total == kShaped)
+        return shapedWidth(text);
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const char16_t previous = c[i - 1].unicode();
+        const char16_t current = c[i].unicode();
+        // Latin-1 pairs already learnt, inline: nearly every pair of a run's texts.
+        if ((previous | current) < m_latin1Steps.size()) {
+            if (const StepRow *row = m_latin1Steps[previous].get()) {
+                const Fixed known = (*row)[current];
+                if (known != kUnknown && known != kShaped) {
+                    total += known;
+                    continue;
+                }
+            }
         }
-        previous = c;
+        const Fixed next = step(previous, current);
+        if (next == kShaped)
+            return shapedWidth(text);
+        total += next;
     }
     const int added = int(std::ceil(double(total) / 64));
     if (m_checksLeft > 0) {
@@ -126,23 +143,23 @@ TextWidths::Fixed TextWidths::advance(char16_t c)
     return *it;
 }
 
-TextWidths::Fixed TextWidths::kerning(char16_t first, char16_t second)
+TextWidths::Fixed TextWidths::step(char16_t previous, char16_t c)
 {
-    if (first < m_latin1Pairs.size() && second < m_latin1Pairs.size()) {
-        std::unique_ptr<PairRow> &row = m_latin1Pairs[first];
+    if (previous < m_latin1Steps.size() && c < m_latin1Steps.size()) {
+        std::unique_ptr<StepRow> &row = m_latin1Steps[previous];
         if (!row) {
-            row = std::make_unique<PairRow>();
+            row = std::make_unique<StepRow>();
             row->fill(kUnknown);
         }
-        Fixed &known = (*row)[second];
+        Fixed &known = (*row)[c];
         if (known == kUnknown)
-            known = learnKerning(first, second);
+            known = learnStep(previous, c);
         return known;
     }
-    const quint32 key = quint32(first) << 16 | second;
-    auto it = m_otherPairs.constFind(key);
-    if (it == m_otherPairs.constEnd())
-        it = m_otherPairs.insert(key, learnKerning(first, second));
+    const quint32 key = quint32(previous) << 16 | c;
+    auto it = m_otherSteps.constFind(key);
+    if (it == m_otherSteps.constEnd())
+        it = m_otherSteps.insert(key, learnStep(previous, c));
     return *it;
 }
 
@@ -159,14 +176,15 @@ TextWidths::Fixed TextWidths::learnAdvance(char16_t c)
     return toFixed(m_metrics.horizontalAdvance(text));
 }
 
-TextWidths::Fixed TextWidths::learnKerning(char16_t first, char16_t second)
+TextWidths::Fixed TextWidths::learnStep(char16_t previous, char16_t c)
 {
-    // Both characters are addable here: their advances were learnt first.
-    const QString pair = QString(QChar(first)) + QChar(second);
-    const QList<quint32> ids = glyphs(pair);
-    if (ids != QList<quint32>{m_glyphs.value(first), m_glyphs.value(second)})
+    if (advance(previous) == kShaped || advance(c) == kShaped)
         return kShaped;
-    return toFixed(m_metrics.horizontalAdvance(pair)) - advance(first) - advance(second);
+    const QString pair = QString(QChar(previous)) + QChar(c);
+    const QList<quint32> ids = glyphs(pair);
+    if (ids != QList<quint32>{m_glyphs.value(previous), m_glyphs.value(c)})
+        return kShaped;
+    return toFixed(m_metrics.horizontalAdvance(pair)) - advance(previous);
 }
 
 QList<quint32> TextWidths::glyphs(const QString &text) const

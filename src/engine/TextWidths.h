@@ -37,32 +37,40 @@ public:
     const QFont &font() const { return m_font; }
     // The font's page metrics (on the 2540 dpi measuring device).
     const QFontMetricsF &metrics() const { return m_metrics; }
+    // The font's line height in hundredths of a millimetre.
+    double height() const { return m_height; }
 
-    int width(QStringView text);
+    int width(const QString &text);
 
     // Whether widths still come from advances (false once a check disagreed).
     bool addsAdvances() const { return m_addsAdvances; }
 
 private:
     using Fixed = qint32; // 1/64 of a hundredth of a millimetre, as the shaper counts
-    using PairRow = std::array<Fixed, 256>;
+    using StepRow = std::array<Fixed, 256>;
 
+    int addedWidth(QStringView text);
     int shapedWidth(QStringView text) const;
     Fixed advance(char16_t c);
-    Fixed kerning(char16_t first, char16_t second);
+    // How far `c` takes the text after `previous`: its advance and their kerning.
+    Fixed step(char16_t previous, char16_t c);
     Fixed learnAdvance(char16_t c);
-    Fixed learnKerning(char16_t first, char16_t second);
+    Fixed learnStep(char16_t previous, char16_t c);
     QList<quint32> glyphs(const QString &text) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
+    double m_height;
     bool m_addsAdvances = true;
     int m_checksLeft;
+    // Breaking a text measures its lines, and printing them measures them again.
+    QString m_lastText;
+    int m_lastWidth = 0;
     std::array<Fixed, 256> m_latin1Advances;
     QHash<char16_t, Fixed> m_otherAdvances;
     QHash<char16_t, quint32> m_glyphs; // each measured character's glyph, to spot ligatures
-    std::array<std::unique_ptr<PairRow>, 256> m_latin1Pairs; // rows made as first characters appear
-    QHash<quint32, Fixed> m_otherPairs;
+    std::array<std::unique_ptr<StepRow>, 256> m_latin1Steps; // rows made as characters appear
+    QHash<quint32, Fixed> m_otherSteps;
 };
 
 } // namespace vq

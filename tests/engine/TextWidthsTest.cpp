@@ -103,7 +103,7 @@ TEST(TextWidths, SpacedOrCapitalisedFontsAreShapedWhole)
     for (const QFont &font : {spaced, words, capitals}) {
         TextWidths widths(font);
         EXPECT_FALSE(widths.addsAdvances());
-        EXPECT_EQ(widths.width(u"AVATAR da Silva"), shaped(font, "AVATAR da Silva"));
+        EXPECT_EQ(widths.width("AVATAR da Silva"), shaped(font, "AVATAR da Silva"));
     }
 }
 
