@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextWidths.h"
 #include "engine/page/Page.h"
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,10 +51,15 @@ public:
     void registerAggregate(TVQExpr *element) { m_aggregates.push_back(element); }
     const std::vector<TVQExpr *> &aggregates() const { return m_aggregates; }
 
+    // The widths of texts in `font` (in points), shared by every element that prints in it, so
+    // what one learns of the font serves all for the whole run.
+    std::shared_ptr<TextWidths> textWidths(const QFont &font);
+
 private:
     QList<const FieldSource *> m_dataSets;
     TVQEvEnvironment *m_functions;
     std::vector<TVQExpr *> m_aggregates;
+    std::vector<std::shared_ptr<TextWidths>> m_textWidths; // a run prints in few fonts
 };
 
 // Where and how an element prints: the page being filled, the top left corner of its band on
@@ -109,6 +116,8 @@ namespace printfonts {
 inline constexpr double kMeasureScale = 10.0;
 
 QFontMetricsF metrics(const QFont &font);
+// The device those metrics come from, for layouts that must shape as they do.
+QPaintDevice *device();
 
 } // namespace printfonts
 

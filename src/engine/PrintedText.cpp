@@ -3,7 +3,7 @@
 #include "engine/PrintContext.h"
 #include "engine/TVQFrame.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace vq {
 
@@ -38,11 +38,9 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
         }
         const QRectF lineBox(box.left(), y, box.width(), lineHeight);
         // A line inside its box needs no clip, which outputs pay for (PDF: a state per line).
-        const bool inside =
-            lineBox.bottom() <= box.bottom()
-            && (look.measure ? look.measure(line) : printTextWidth(*look.metrics, line))
-                   <= box.width() * printfonts::kMeasureScale;
-        page.add(PageText{lineBox, inside ? QRectF() : box, line, look.font, look.color,
+        const bool inside = lineBox.bottom() <= box.bottom()
+                            && look.widths->width(line) <= box.width() * printfonts::kMeasureScale;
+        page.add(PageText{lineBox, inside ? QRectF() : box, line, look.widths->font(), look.color,
                           qtAlignment(look.alignment)});
         y += lineHeight;
     }
@@ -53,18 +51,10 @@ void emitBox(PrintContext &context, const QRectF &box, const QStringList &lines,
 
 } // namespace
 
-int printTextWidth(const QFontMetricsF &metrics, const QString &text)
-{
-    return int(std::ceil(metrics.horizontalAdvance(text)));
-}
-
 void printTextLines(PrintContext &context, QRectF rect, const QStringList &lines,
-                    const TextLook &givenLook, bool stretch)
+                    const TextLook &look, bool stretch)
 {
-    TextLook look = givenLook;
-    if (!look.metrics)
-        look.metrics = printfonts::metrics(look.font);
-    const double lineHeight = look.metrics->height() / printfonts::kMeasureScale;
+    const double lineHeight = look.widths->height() / printfonts::kMeasureScale;
     if (stretch)
         rect.setHeight(std::max(rect.height(), lines.size() * lineHeight));
     const double limit = context.bottomLimit();

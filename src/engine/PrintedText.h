@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/ReportEnums.h"
-#include "engine/TextLayout.h"
+#include "engine/TextWidths.h"
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QRectF>
 #include <QStringList>
 
-#include <optional>
+#include <memory>
 
 namespace vq {
 
@@ -19,20 +17,14 @@ class TVQFrame;
 // How a text element's lines look on a page.
 struct TextLook
 {
-    QFont font; // sized in points
+    // The font (sized in points) and the widths of its texts; required.
+    std::shared_ptr<TextWidths> widths;
     QColor color = Qt::black;
     QColor background; // invalid: transparent
     TextAlignment alignment = TextAlignment::taLeftJustify;
     const TVQFrame *frame = nullptr; // not owned; lives as long as its element
     double frameScale = 1.0;         // tenths of a millimetre per frame pixel
-    // The font's page metrics when the caller has them (printfonts::metrics otherwise).
-    std::optional<QFontMetricsF> metrics;
-    // Widths in hundredths of a millimetre, when the caller measures (and remembers) them.
-    TextMeasure measure;
 };
-
-// Width of a text on pages, in hundredths of a millimetre: the unit of printed line breaking.
-int printTextWidth(const QFontMetricsF &metrics, const QString &text);
 
 // Prints lines from the top of `rect` (tenths of a millimetre on the page), one line height
 // apart, aligned across it and cut to it, over the background and under the frame.

@@ -370,14 +370,16 @@ void ReportRun::fitTest(const TVQCustomBand &band, BandType kind)
 void ReportRun::printContents(TVQCustomBand &band, Role role)
 {
     const double limit = role == Role::PageFooter ? usableBottom() : usableBottom() - m_footerSpace;
+    const QList<TVQPrintable *> elements = m_elements.value(&band);
     Page fragment;
+    fragment.reserve(elements.size());
     PrintContext context(fragment, QPointF(m_x, m_y), limit, m_values, role == Role::Normal);
-    for (TVQPrintable *element : m_elements.value(&band))
+    for (TVQPrintable *element : elements)
         element->print(context);
     double height = std::max(bandHeight(&band), context.bottom() - m_y);
     if (role != Role::Normal)
         height = std::min(height, std::max(bandHeight(&band), limit - m_y));
-    fillAndFrame(band, fragment, height);
+    fillAndFrame(band, std::move(fragment), height);
     m_y += height;
     if (role == Role::Normal)
         m_freshColumn = false;
@@ -392,21 +394,21 @@ void ReportRun::printContents(TVQCustomBand &band, Role role)
         for (PrintContext::Continuation &continuation : rest)
             continuation(next);
         const double used = next.bottom() - m_y;
-        fillAndFrame(band, part, used);
+        fillAndFrame(band, std::move(part), used);
         m_y += used;
         m_freshColumn = false;
         rest = next.takeContinuations();
     }
 }
 
-void ReportRun::fillAndFrame(const TVQCustomBand &band, Page &fragment, double height)
+void ReportRun::fillAndFrame(const TVQCustomBand &band, Page &&fragment, double height)
 {
     const QRectF area(m_x, m_y, std::max(0.0, band.constSize()->width()), height);
     const QColor fill = toQColor(band.color());
     // White paper needs no white fill, and exports stay lean.
     if (fill != QColor(Qt::white) && height > 0)
         m_page->add(PageRect{area, Qt::NoPen, QBrush(fill)});
-    m_page->append(fragment);
+    m_page->append(std::move(fragment));
     band.constFrame()->print(*m_page, area, kPageUnitsPerInch / band.pixelsPerInch());
 }
 
@@ -439,6 +441,7 @@ void ReportRun::newPage()
     setFunctionConstant(QStringLiteral("PAGENUMBER"), TVQEvResult::fromInteger(m_pageCount));
     m_page.emplace(m_pageCount, QSizeF(m_pageWidth, m_pageLength),
                    QMarginsF(m_leftMargin, m_topMargin, m_rightMargin, m_bottomMargin));
+    m_page->reserve(m_lastPageItems); // a run's pages tend to hold alike
     m_y = m_topMargin;
     m_freshColumn = true;
     if (m_options.onStartPage)
@@ -470,6 +473,7 @@ void ReportRun::endPage()
         m_options.onEndPage(m_pageCount);
     const bool inRange = (m_options.firstPage <= 0 || m_pageCount >= m_options.firstPage)
                          && (m_options.lastPage <= 0 || m_pageCount <= m_options.lastPage);
+    m_lastPageItems = m_page->items().size();
     if (inRange)
         m_sink.addPage(*m_page);
     if (m_options.lastPage > 0 && m_pageCount >= m_options.lastPage)

@@ -63,7 +63,7 @@ private:
     void printBand(TVQCustomBand *band, Role role = Role::Normal);
     void fitTest(const TVQCustomBand &band, BandType kind);
     void printContents(TVQCustomBand &band, Role role);
-    void fillAndFrame(const TVQCustomBand &band, Page &fragment, double height);
+    void fillAndFrame(const TVQCustomBand &band, Page &&fragment, double height);
     void nextColumn();
     void newPage();
     void endPage();
@@ -93,6 +93,7 @@ private:
 
     // Where the run is.
     std::optional<Page> m_page;
+    size_t m_lastPageItems = 0;
     int m_pageCount = 0;
     double m_x = 0;
     double m_y = -1;

@@ -27,16 +27,19 @@ bool isStorableLength(double tenths)
 QList<double> lengthsFromList(const QVariant &list, int count, const QString &owner)
 {
     const QVariantList items = list.toList();
-    const QString error =
-        QStringLiteral("Valores de %1 inválidos: esperados %2 números").arg(owner).arg(count);
+    // Built only on failure: every element of a report being read passes here.
+    const auto error = [&] {
+        return VortiqError(
+            QStringLiteral("Valores de %1 inválidos: esperados %2 números").arg(owner).arg(count));
+    };
     if (items.size() != count)
-        throw VortiqError(error);
+        throw error();
     QList<double> lengths;
     for (const QVariant &item : items) {
         bool ok = false;
         const double value = item.toDouble(&ok);
         if (!ok || !isStorableLength(value))
-            throw VortiqError(error);
+            throw error();
         lengths.append(value);
     }
     return lengths;

@@ -222,20 +222,14 @@ QFont TVQCustomLabel::printFont() const
     return f;
 }
 
-void TVQCustomLabel::beginPrint(PrintSetup &)
+void TVQCustomLabel::beginPrint(PrintSetup &setup)
 {
-    preparePrintFont();
-}
-
-void TVQCustomLabel::preparePrintFont()
-{
-    m_printFont = printFont();
-    m_printMetrics = printfonts::metrics(m_printFont);
+    m_printWidths = setup.textWidths(printFont());
 }
 
 void TVQCustomLabel::endPrint()
 {
-    m_printMetrics.reset();
+    m_printWidths.reset();
 }
 
 QString TVQCustomLabel::printText(const PrintContext &)
@@ -245,16 +239,10 @@ QString TVQCustomLabel::printText(const PrintContext &)
 
 void TVQCustomLabel::print(PrintContext &context)
 {
-    if (!m_printMetrics)
-        preparePrintFont(); // printed outside a run (a single band, a test)
-    const QFontMetricsF &metrics = *m_printMetrics;
-    // Breaking and drawing ask for the same lines: shaping a text is the costly part of a run.
-    const TextMeasure measure = [metrics, last = std::make_shared<std::pair<QString, int>>(
-                                              QString(), -1)](const QString &text) {
-        if (last->second < 0 || last->first != text)
-            *last = {text, printTextWidth(metrics, text)};
-        return last->second;
-    };
+    if (!m_printWidths) // printed outside a run (a single band, a test)
+        m_printWidths = std::make_shared<TextWidths>(printFont());
+    TextWidths &widths = *m_printWidths;
+    const TextMeasure measure = [&widths](const QString &text) { return widths.width(text); };
     QRectF rect = pageRect(context);
     const QStringList lines =
         breakTextLines(printText(context), int(rect.width() * printfonts::kMeasureScale),
@@ -262,7 +250,7 @@ void TVQCustomLabel::print(PrintContext &context)
     if (m_autoSize) {
         int widest = 0;
         for (const QString &line : lines)
-            widest = std::max(widest, measure(line));
+            widest = std::max(widest, widths.width(line));
         double textWidth = widest / printfonts::kMeasureScale;
         const double frameWidth = constFrame()->width() * printScale();
         if (constFrame()->drawLeft())
@@ -277,18 +265,16 @@ void TVQCustomLabel::print(PrintContext &context)
         rect.setWidth(textWidth);
         // At least one line and a pixel, as on the surface.
         rect.setHeight(
-            std::max(rect.height(), metrics.height() / printfonts::kMeasureScale + printScale()));
+            std::max(rect.height(), widths.height() / printfonts::kMeasureScale + printScale()));
     }
     TextLook look;
-    look.font = m_printFont;
     look.color = toQColor(constFont()->color());
     if (!m_transparent)
         look.background = toQColor(color());
     look.alignment = m_alignment;
     look.frame = constFrame();
     look.frameScale = printScale();
-    look.metrics = metrics;
-    look.measure = measure;
+    look.widths = m_printWidths;
     printTextLines(context, rect, lines, look, m_autoStretch);
 }
 

@@ -3,11 +3,11 @@
 #include "engine/ReportEnums.h"
 #include "engine/TVQPrintable.h"
 
-#include <QFontMetricsF>
-
-#include <optional>
+#include <memory>
 
 namespace vq {
+
+class TextWidths;
 
 // What the six text elements share: alignment, sizing and wrapping flags, the caption (which
 // follows the component's name while it is empty or equal to the old name) and the defined
@@ -87,7 +87,6 @@ protected:
 
 private:
     void adjustSizeToText();
-    void preparePrintFont();
 
     TextAlignment m_alignment = TextAlignment::taLeftJustify;
     bool m_alignToBand = false;
@@ -99,9 +98,8 @@ private:
     bool m_transparent = false;
     bool m_wordWrap = true;
     int m_pendingFontSize = 0;
-    // Measured once per run.
-    std::optional<QFontMetricsF> m_printMetrics;
-    QFont m_printFont;
+    // The print font's widths, shared with the run's other elements in that font.
+    std::shared_ptr<TextWidths> m_printWidths;
 };
 
 } // namespace vq

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vq {
 
 namespace {
@@ -84,6 +86,16 @@ void breakPiece(const QString &piece, int width, bool wordWrap, const TextMeasur
 QStringList breakTextLines(const QString &text, int width, bool wordWrap, bool autoSize,
                            const TextMeasure &measure)
 {
+    // Most printed texts are one piece: no copy, no split.
+    if (std::none_of(text.cbegin(), text.cend(),
+                     [](QChar c) { return c == u'\r' || c == u'\n'; })) {
+        QStringList lines;
+        if (autoSize)
+            lines.append(text);
+        else
+            breakPiece(text, width, wordWrap, measure, lines);
+        return lines;
+    }
     QString cleaned = text;
     cleaned.remove(u'\n');
     QStringList lines;

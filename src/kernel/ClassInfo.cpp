@@ -29,8 +29,10 @@ const PropertyInfo *ClassInfo::findProperty(const QString &name) const
     for (const PropertyInfo &p : m_properties)
         if (p.name == name)
             return &p;
+    // Folding letter case keeps lengths, and most names tried here (defined entries such as
+    // FontSize, nested Values) match none: skip the fold for other lengths.
     for (const PropertyInfo &p : m_properties)
-        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (p.name.size() == name.size() && p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;
 }

@@ -17,7 +17,8 @@ void ClassRegistry::registerClass(const ClassInfo &info)
 const ClassInfo *ClassRegistry::find(const QString &className) const
 {
     for (const ClassInfo *info : m_classes)
-        if (info->className().compare(className, Qt::CaseInsensitive) == 0)
+        if (info->className().size() == className.size() // folding case keeps lengths
+            && info->className().compare(className, Qt::CaseInsensitive) == 0)
             return info;
     return nullptr;
 }

@@ -28,7 +28,9 @@ public:
     bool isEmpty() const { return m_items.empty(); }
 
     void add(PageItem item) { m_items.push_back(std::move(item)); }
-    void append(const Page &other); // other's items after ours, as they are
+    // Items' moves may throw (Qt's), so a growing page copies them: say how many will come.
+    void reserve(size_t items) { m_items.reserve(items); }
+    void append(Page &&other); // other's items moved after ours, as they are
 
     bool operator==(const Page &other) const = default;
 

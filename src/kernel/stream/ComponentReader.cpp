@@ -174,18 +174,22 @@ void ComponentReader::applyProperty(Component &component, const PropertyEntry &e
 {
     try {
         Persistent *object = &component;
-        // Most entries name a property of the component itself: no path to split.
-        const bool nested = entry.name.contains(u'.');
-        const QStringList path = nested ? entry.name.split(u'.') : QStringList();
-        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
-            const PropertyInfo *part = object->classInfo().findProperty(path.at(i));
-            if (!part || part->kind != PropertyKind::Object || !part->object)
+        // A nested name ("Font.Name") walks its parts as views of the entry's own text: no
+        // list or copies for the many such entries of a large report.
+        qsizetype start = 0;
+        for (qsizetype dot = entry.name.indexOf(u'.'); dot >= 0;
+             start = dot + 1, dot = entry.name.indexOf(u'.', start)) {
+            const QString part = QString::fromRawData(entry.name.constData() + start, dot - start);
+            const PropertyInfo *info = object->classInfo().findProperty(part);
+            if (!info || info->kind != PropertyKind::Object || !info->object)
                 throw errors::propertyNotFound();
-            object = part->object(*object);
+            object = info->object(*object);
             if (!object)
                 throw errors::propertyNotFound();
         }
-        const QString &last = nested ? path.last() : entry.name;
+        const QString last = start == 0 ? entry.name
+                                        : QString::fromRawData(entry.name.constData() + start,
+                                                               entry.name.size() - start);
         if (const PropertyInfo *property = object->classInfo().findProperty(last)) {
             applyValue(component, *object, *property, entry);
             return;

@@ -83,6 +83,8 @@ ObjectRecord RecordReader::readRecord(int depth)
 std::vector<PropertyEntry> RecordReader::readProperties(int depth)
 {
     std::vector<PropertyEntry> properties;
+    if (m_in.peekByte() != 0)
+        properties.reserve(16); // an element's usual count, grown only past it
     while (m_in.peekByte() != 0) {
         PropertyEntry entry;
         entry.name = m_in.readShortString();
@@ -186,7 +188,7 @@ StreamValue RecordReader::readValue(ValueTag tag, int depth)
             throw errors::readError();
         const QByteArrayView bytes = m_in.readBytes(qint64(count) * 2);
         QString text(qsizetype(count), Qt::Uninitialized);
-        for (quint32 i = 0; i < count; ++i)
+        for (qsizetype i = 0; i < qsizetype(count); ++i)
             text[i] = QChar(quint16(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8)));
         return StreamValue::text(text, tag);
     }
