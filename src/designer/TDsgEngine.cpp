@@ -77,10 +77,18 @@ bool TDsgEngine::isSelectable(const Component *component) const
 
 Control *TDsgEngine::nearestSelectable(Control *control) const
 {
-    for (Control *c = control; c; c = c->parentControl())
-        if (isSelectable(c))
+    Control *found = nullptr;
+    for (Control *c = control; c; c = c->parentControl()) {
+        if (!isSelectable(c))
+            continue;
+        found = c;
+        // A control inside an element that takes no controls is a part of that element (a
+        // chart's drawing): a click means the element, so Delete takes it whole.
+        const Control *parent = c->parentControl();
+        if (!parent || parent->acceptsControls())
             return c;
-    return nullptr;
+    }
+    return found;
 }
 
 Control *TDsgEngine::acceptingContainer(Control *control) const

@@ -67,6 +67,8 @@ public:
 
     // Element relations.
     bool isSelectable(const Component *component) const;
+    // The selectable control a click on `control` means: the control itself or the nearest
+    // selectable one above it, climbing past parts of elements that take no controls.
     Control *nearestSelectable(Control *control) const;
     Control *acceptingContainer(Control *control) const;
 

@@ -27,6 +27,9 @@ TEST_F(DesignerTest, ClicksSelectAndShiftClicksToggle)
     TestBox *band = addBox(QRect(0, 100, 600, 100));
     TestLabel *a = addLabel(QRect(10, 10, 50, 20), band);
     TestLabel *b = addLabel(QRect(100, 10, 50, 20), band);
+    // A control inside an element that takes none is a part of it (a chart's drawing).
+    TestLabel *part = addLabel(QRect(20, 2, 20, 10), b);
+    const QPoint onPart = at(part, QPoint(5, 5));
     const QPoint onA = at(a, QPoint(5, 5));
     const QPoint onB = at(b, QPoint(5, 5));
     const QPoint onBand = at(band, QPoint(300, 50));
@@ -54,6 +57,7 @@ TEST_F(DesignerTest, ClicksSelectAndShiftClicksToggle)
         {"ctrl-click bands from the root: a point on an element selects it",
          {{onA, {}, {a}}, {onB, Qt::ControlModifier, {b}}}},
         {"a press on the root selects it alone", {{onA, {}, {a}}, {onRoot, {}, {root.get()}}}},
+        {"a click on an element's part selects the element", {{onPart, {}, {b}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

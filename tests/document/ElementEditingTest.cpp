@@ -402,9 +402,10 @@ TEST_F(ElementEditingTest, HoverHintOfAMemoAndADataTextShowTheirContent)
     EXPECT_EQ(hint, "VQDBText1: TVQDBText\rData field: NOME");
 }
 
-// A click on a chart selects the inner chart that fills it; the chart element is still what
-// the double click, typing and the hint act on.
-TEST_F(ElementEditingTest, TheInnerChartStandsForItsChartElement)
+// The inner chart that fills a chart element is a part of it: a click selects the element,
+// which the double click, typing, the hint and Delete act on. (The property window's list can
+// still select the inner chart itself.)
+TEST_F(ElementEditingTest, AClickOnAChartSelectsTheChartElementWhole)
 {
     auto *chart = add<TVQChart>(band, QRect(20, 20, 350, 150));
     chart->setName("Vendas");
@@ -422,7 +423,14 @@ TEST_F(ElementEditingTest, TheInnerChartStandsForItsChartElement)
     EXPECT_EQ(host.changes, changes + 1);
 
     TDesigner *designer = doc->designer();
-    QString hint = QStringLiteral("VQDBChart1: TVQDBChart");
-    designer->onComponentHint(designer, chart->chart(), hint);
-    EXPECT_EQ(hint, "VQDBChart1: TVQDBChart\rChart Name: Vendas");
+    ASSERT_EQ(designer->selection().count(), 1);
+    EXPECT_EQ(designer->selection().items(0), chart);
+    QString hint = QStringLiteral("Vendas: TVQChart");
+    designer->onComponentHint(designer, chart, hint);
+    EXPECT_EQ(hint, "Vendas: TVQChart\rChart Name: Vendas");
+
+    const QString inner = chart->chart()->name();
+    key(Qt::Key_Delete);
+    EXPECT_EQ(doc->report()->findComponent(QStringLiteral("Vendas")), nullptr);
+    EXPECT_EQ(doc->report()->findComponent(inner), nullptr);
 }
