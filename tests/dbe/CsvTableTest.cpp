@@ -90,6 +90,97 @@ TEST_F(CsvTableTest, KindsAreInferredFromTheData)
         EXPECT_TRUE(v.isNull());
 }
 
+// A column's kind is learnt as the rows are stored, so rows stored before it changed must end
+// up as if the kind had been known from the start: the file's own texts, NULLs and empty texts.
+TEST_F(CsvTableTest, KindsThatChangeLateKeepEveryValue)
+{
+    QByteArray manyThenText = "V\n";
+    QList<QVariant> manyThenTextValues;
+    for (int i = 1; i <= 2000; ++i) {
+        manyThenText += "+" + QByteArray::number(i) + '\n';
+        manyThenTextValues << QStringLiteral("+%1").arg(i);
+    }
+    manyThenText += "x\n";
+    manyThenTextValues << QStringLiteral("x");
+    const QVariant null;
+    const QVariant empty = QString(QLatin1String(""));
+    const struct
+    {
+        const char *table;
+        QByteArray file;
+        FieldKind kind;
+        QList<QVariant> values;
+        QStringList storedAs; // SQLite's typeof() of each stored value, when it matters
+    } cases[] = {
+        {"INT_FLOAT",
+         "V\n1\n2\n2.5\n",
+         FieldKind::Float,
+         {1.0, 2.0, 2.5},
+         {"real", "real", "real"}},
+        {"INT_TEXT", "V\n1\n+5\n-0\nabc\n", FieldKind::String, {"1", "+5", "-0", "abc"}, {}},
+        {"FLOAT_TEXT", "V\n1.50\n2.00\nn/d\n", FieldKind::String, {"1.50", "2.00", "n/d"}, {}},
+        {"BOOL_TEXT",
+         "V\nTrue\nfalse\ntalvez\n",
+         FieldKind::String,
+         {"True", "false", "talvez"},
+         {}},
+        {"DATE_TEXT",
+         "V\n05/03/2024\n2024-03-06\nontem\n",
+         FieldKind::String,
+         {"05/03/2024", "2024-03-06", "ontem"},
+         {}},
+        {"DATE_STAMP",
+         "V\n2024-03-05\n2024-03-06 10:30\n",
+         FieldKind::DateTime,
+         {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDateTime(QDate(2024, 3, 6), QTime(10, 30))},
+         {"text", "text"}},
+        {"EMPTY_INT",
+         "V\n\"\"\n\n7\n\"\"\n",
+         FieldKind::Integer,
+         {null, null, qint64(7), null},
+         {"null", "null", "integer", "null"}},
+        {"EMPTY_TEXT", "V\n\"\"\n\nabc\n", FieldKind::String, {empty, null, "abc"}, {}},
+        {"INT_EMPTY_TEXT", "V\n1\n\"\"\n\nabc\n", FieldKind::String, {"1", empty, null, "abc"}, {}},
+        {"INT_TEXT_LAST", manyThenText, FieldKind::String, manyThenTextValues, {}},
+    };
+    // A key column in front, so that an empty value is no blank line (which is skipped).
+    QList<std::pair<QString, QByteArray>> files;
+    for (const auto &c : cases) {
+        QList<QByteArray> lines = c.file.split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the last is after the final newline
+            lines[i] = (i == 0 ? QByteArray("K") : QByteArray::number(i)) + ',' + lines[i];
+        files.append({QString::fromLatin1(c.table) + QStringLiteral(".csv"), lines.join('\n')});
+    }
+    const QString folder = makeFolder("late", files);
+    for (const auto &c : cases) {
+        QList<FieldDef> defs;
+        const auto rows = readAll(folder, c.table, &defs);
+        ASSERT_EQ(defs.size(), 2) << c.table;
+        EXPECT_EQ(defs[1].kind, c.kind) << c.table;
+        QList<QVariant> values;
+        for (const auto &row : rows)
+            values << row[1];
+        ASSERT_EQ(values.size(), c.values.size()) << c.table;
+        for (int i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(values[i], c.values[i]) << c.table << " row " << i;
+            EXPECT_EQ(values[i].typeId(), c.values[i].typeId()) << c.table << " row " << i;
+            if (c.values[i].typeId() == QMetaType::QString)
+                EXPECT_EQ(values[i].toString().isNull(), c.values[i].toString().isNull())
+                    << c.table << " row " << i;
+        }
+        if (c.storedAs.isEmpty())
+            continue;
+        Query q;
+        q.setDatabaseName(folder);
+        q.setSqlText(QStringLiteral("SELECT typeof(V) FROM %1").arg(c.table));
+        q.open();
+        QStringList stored;
+        for (; !q.eof(); q.next())
+            stored << q.field(0)->value().toString();
+        EXPECT_EQ(stored, c.storedAs) << c.table;
+    }
+}
+
 TEST_F(CsvTableTest, SemicolonFilesAndOddHeaders)
 {
     const QString folder = makeFolder("s", {{"T.csv", "A; a ;;\n1;2;3;4\n"}});
