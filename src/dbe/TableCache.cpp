@@ -169,7 +169,9 @@ QString TableCache::build(const QString &csvPath, const QString &table, const QS
     try {
         Handle h;
         if (sqlite3_open_v2(QFile::encodeName(temporary).constData(), &h.db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                            // The handle is this function's alone: no locking per call.
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr)
             != SQLITE_OK)
             throw DbeError(
                 QStringLiteral("Não é possível criar o cache das tabelas em \"%1\"").arg(m_folder),

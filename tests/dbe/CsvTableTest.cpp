@@ -181,6 +181,64 @@ TEST_F(CsvTableTest, KindsThatChangeLateKeepEveryValue)
     }
 }
 
+// SQLite attaches few databases (10 in common builds); a statement may name more tables.
+TEST_F(CsvTableTest, AStatementMayNameMoreTablesThanSQLiteAttaches)
+{
+    constexpr int tables = 12;
+    QList<std::pair<QString, QByteArray>> files;
+    QStringList columns, from, where;
+    for (int t = 1; t <= tables; ++t) {
+        const QByteArray day = QByteArray::number(t).rightJustified(2, '0');
+        QByteArray file = "N,D\n1,2024-01-" + day + "\n2,2024-02-" + day + '\n';
+        for (int extra = 0; extra < t * 20; ++extra) // sizes differ: which tables are copied
+            file += QByteArray::number(100 + extra) + ",2023-12-31\n";
+        const QString name = QStringLiteral("T%1").arg(t, 2, 10, QLatin1Char('0'));
+        files.append({name + QStringLiteral(".csv"), file});
+        columns << name + QStringLiteral(".D");
+        from << name;
+        if (t > 1)
+            where << QStringLiteral("%1.N = T01.N").arg(name);
+    }
+    const QString folder = makeFolder("many", files);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE T01.N < 3 AND %3 ORDER BY T01.N")
+            .arg(columns.join(u','), from.join(u','), where.join(QStringLiteral(" AND ")));
+    auto run = [&] {
+        Query q;
+        q.setDatabaseName(folder);
+        q.setSqlText(sql);
+        q.open();
+        QList<QVariantList> rows;
+        for (; !q.eof(); q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                EXPECT_EQ(q.field(i)->kind(), FieldKind::Date) << i;
+                row << q.field(i)->value();
+            }
+            rows << row;
+        }
+        return rows;
+    };
+    auto rows = run();
+    ASSERT_EQ(rows.size(), 2);
+    for (int t = 1; t <= tables; ++t) {
+        EXPECT_EQ(rows[0][t - 1], QVariant(QDate(2024, 1, t)));
+        EXPECT_EQ(rows[1][t - 1], QVariant(QDate(2024, 2, t)));
+    }
+    // A smallest table changes: the statement sees its new rows.
+    writeFile(folder + QStringLiteral("/T01.csv"), "N,D\n1,2025-05-05\n2,2025-06-06\n");
+    rows = run();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0], QVariant(QDate(2025, 5, 5)));
+    EXPECT_EQ(rows[1][11], QVariant(QDate(2024, 2, 12)));
+    // And statements of few tables still read them.
+    Query few;
+    few.setDatabaseName(folder);
+    few.setSqlText("SELECT COUNT(*) FROM T01, T12 WHERE T01.N = T12.N");
+    few.open();
+    EXPECT_EQ(few.field(0)->value().toLongLong(), 2);
+}
+
 TEST_F(CsvTableTest, SemicolonFilesAndOddHeaders)
 {
     const QString folder = makeFolder("s", {{"T.csv", "A; a ;;\n1;2;3;4\n"}});
