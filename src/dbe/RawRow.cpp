@@ -3,7 +3,6 @@
 #include "dbe/FieldValues.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vq::dbe {
 
@@ -28,17 +27,20 @@ bool isTextKind(FieldKind kind)
     return kind == FieldKind::String || kind == FieldKind::Memo;
 }
 
-// Most texts are ASCII, which widens without the general decoder's set-up.
+// Most texts are ASCII, which widens without the general decoder's set-up (in a loop the
+// compiler vectorizes; a text with any other byte is decoded again).
 QString textOf(QByteArrayView utf8)
 {
     QString text(utf8.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(utf8.data());
+    unsigned char high = 0;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x80)
-            return QString::fromUtf8(utf8);
-        out[i] = QChar(c);
+        high |= in[i];
+        out[i] = in[i];
     }
+    if (high >= 0x80)
+        return QString::fromUtf8(utf8);
     return text;
 }
 
@@ -53,31 +55,9 @@ void RawRow::clear()
     m_variants.clear();
 }
 
-void RawRow::appendInteger(qint64 value)
+void RawRow::grow(std::size_t more)
 {
-    Slot slot{Type::Integer, {}};
-    slot.integer = value;
-    m_slots.push_back(slot);
-}
-
-void RawRow::appendFloat(double value)
-{
-    Slot slot{Type::Float, {}};
-    slot.real = value;
-    m_slots.push_back(slot);
-}
-
-void RawRow::appendBytes(Type type, QByteArrayView bytes)
-{
-    Slot slot{type, {}};
-    const auto size = std::size_t(bytes.size());
-    if (m_used + size > m_bytes.size())
-        m_bytes.resize(std::max({m_bytes.size() * 2, m_used + size, std::size_t(256)}));
-    if (size > 0)
-        std::memcpy(m_bytes.data() + m_used, bytes.data(), size);
-    slot.span = {qsizetype(m_used), qsizetype(size)};
-    m_used += size;
-    m_slots.push_back(slot);
+    m_bytes.resize(std::max({m_bytes.size() * 2, m_used + more, std::size_t(256)}));
 }
 
 void RawRow::appendVariant(QVariant value)
@@ -108,8 +88,8 @@ QVariant RawRow::value(qsizetype i, FieldKind kind) const
     case Type::Text: {
         QString text = textOf(bytes(i));
         if (isTextKind(kind))
-            return QVariant(std::move(text));
-        return typedValue(kind, QVariant(std::move(text)));
+            return QVariant(text);
+        return typedValue(kind, QVariant(text));
     }
     case Type::Blob:
         return typedValue(kind, QVariant(bytes(i).toByteArray()));

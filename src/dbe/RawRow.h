@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QVariant>
 
+#include <cstring>
 #include <vector>
 
 namespace vq::dbe {
@@ -21,9 +22,20 @@ public:
     void clear();
     qsizetype size() const { return qsizetype(m_slots.size()); }
 
+    // Inline: a row's values are appended one by one for every row read.
     void appendNull() { m_slots.push_back({Type::Null, {}}); }
-    void appendInteger(qint64 value);
-    void appendFloat(double value);
+    void appendInteger(qint64 value)
+    {
+        Slot slot{Type::Integer, {}};
+        slot.integer = value;
+        m_slots.push_back(slot);
+    }
+    void appendFloat(double value)
+    {
+        Slot slot{Type::Float, {}};
+        slot.real = value;
+        m_slots.push_back(slot);
+    }
     void appendText(QByteArrayView utf8) { appendBytes(Type::Text, utf8); }
     void appendBlob(QByteArrayView bytes) { appendBytes(Type::Blob, bytes); }
     void appendVariant(QVariant value);
@@ -59,7 +71,19 @@ private:
         };
     };
 
-    void appendBytes(Type type, QByteArrayView bytes);
+    void appendBytes(Type type, QByteArrayView bytes)
+    {
+        const auto size = std::size_t(bytes.size());
+        if (m_used + size > m_bytes.size())
+            grow(size);
+        Slot slot{type, {}};
+        slot.span = {qsizetype(m_used), qsizetype(size)};
+        if (size > 0)
+            std::memcpy(m_bytes.data() + m_used, bytes.data(), size);
+        m_used += size;
+        m_slots.push_back(slot);
+    }
+    void grow(std::size_t more);
 
     std::vector<Slot> m_slots;
     std::vector<char> m_bytes; // used up to m_used; kept between rows

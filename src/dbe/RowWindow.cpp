@@ -27,7 +27,7 @@ RawRow &RowWindow::prepareNext(bool reuseOldest)
 void RowWindow::commitNext()
 {
     if (m_reusing)
-        m_head = (m_head + 1) % m_rows.size();
+        advanceHead();
     else
         ++m_size;
     m_reusing = false;
@@ -37,7 +37,7 @@ void RowWindow::dropOldest()
 {
     if (m_size == 0)
         return;
-    m_head = (m_head + 1) % m_rows.size();
+    advanceHead();
     --m_size;
 }
 

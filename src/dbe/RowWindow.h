@@ -29,7 +29,13 @@ public:
     void dropOldest();
 
 private:
-    std::size_t slot(qsizetype i) const { return (m_head + std::size_t(i)) % m_rows.size(); }
+    // Without a division: this runs for every field read.
+    std::size_t slot(qsizetype i) const
+    {
+        const std::size_t at = m_head + std::size_t(i);
+        return at < m_rows.size() ? at : at - m_rows.size();
+    }
+    void advanceHead() { m_head = m_head + 1 < m_rows.size() ? m_head + 1 : 0; }
 
     std::vector<RawRow> m_rows;
     std::size_t m_head = 0; // the oldest row's slot
