@@ -345,6 +345,8 @@ void BM_Scan_DataSet(benchmark::State &state)
     ensureApplication();
     if (sideBySideFolder().isEmpty())
         return state.SkipWithError("cannot write the CSV file");
+    // The first use of a copy in a process checks it; that is not reading rows.
+    iterate(sideBySideFolder(), "SELECT COUNT(*), 1, 2, 3 FROM MEDIDAS");
     for (auto _ : state) {
         const double before = cpuSeconds(RUSAGE_SELF);
         vq::dbe::Query q;

@@ -149,23 +149,29 @@ void CsvColumnType::addDate(const QString &value)
     }
 }
 
-FieldDef CsvColumnType::def(const QString &name) const
+FieldKind CsvColumnType::kind() const
 {
     if (!m_seen)
-        return {name, FieldKind::String, 1};
+        return FieldKind::String;
     if (m_integer)
-        return {name, FieldKind::Integer, 0};
+        return FieldKind::Integer;
     if (m_number)
-        return {name, FieldKind::Float, 0};
+        return FieldKind::Float;
     if (m_boolean)
-        return {name, FieldKind::Boolean, 0};
+        return FieldKind::Boolean;
     if (m_date)
-        return {name, FieldKind::Date, 0};
+        return FieldKind::Date;
     if (m_dateTime)
-        return {name, FieldKind::DateTime, 0};
-    if (m_maxLength > longestString)
-        return {name, FieldKind::Memo, 0};
-    return {name, FieldKind::String, m_maxLength};
+        return FieldKind::DateTime;
+    return m_maxLength > longestString ? FieldKind::Memo : FieldKind::String;
+}
+
+FieldDef CsvColumnType::def(const QString &name) const
+{
+    const FieldKind k = kind();
+    if (!m_seen)
+        return {name, k, 1};
+    return {name, k, k == FieldKind::String ? m_maxLength : 0};
 }
 
 } // namespace vq::dbe

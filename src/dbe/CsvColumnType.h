@@ -20,6 +20,8 @@ public:
     void add(QByteArrayView value);
     void add(const QString &value);
     FieldDef def(const QString &name) const;
+    // The kind def() would give now: String until a value is seen.
+    FieldKind kind() const;
 
     static bool isInteger(QByteArrayView text);
     static bool isNumber(QByteArrayView text);

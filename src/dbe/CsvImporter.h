@@ -9,9 +9,8 @@ struct sqlite3;
 
 namespace vq::dbe {
 
-// Loads a CSV file into a table of an SQLite database. Reads the file twice, once to learn
-// the field kinds and check every record, once to store the rows, so memory use does not grow
-// with the file. Unquoted empty fields become NULL; quoted empty ones stay empty texts.
+// Loads a CSV file into a table of an SQLite database in one pass, learning the field kinds
+// as it stores the rows, so memory use does not grow with the file. Unquoted empty fields become NULL; quoted empty ones stay empty texts.
 class CsvImporter
 {
 public:

@@ -79,42 +79,41 @@ void Cursor::step()
         throw m_connection->sqlError(error);
 }
 
-// The value as the Qt driver would give it, typed per field kind; the common kinds directly.
-QVariant Cursor::sqliteValue(int column) const
+void Cursor::readSqliteRow(RawRow &row) const
 {
-    const FieldKind kind = m_fields.at(column).kind;
-    switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER: {
-        const qint64 value = sqlite3_column_int64(m_stmt, column);
-        if (isIntegerKind(kind))
-            return QVariant(value);
-        return typedValue(kind, QVariant(value));
-    }
-    case SQLITE_FLOAT:
-        return typedValue(kind, QVariant(sqlite3_column_double(m_stmt, column)));
-    case SQLITE_BLOB: {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
-        return typedValue(kind, QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, column))));
-    }
-    default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        const QString value = QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
-        if (isTextKind(kind))
-            return value;
-        return typedValue(kind, value);
-    }
+    row.clear();
+    const int count = int(m_fields.size());
+    for (int i = 0; i < count; ++i) {
+        // One column call, then the value's own accessors: each column call takes the
+        // connection's mutex, and this cursor is the connection's only user while it reads.
+        sqlite3_value *value = sqlite3_column_value(m_stmt, i);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            row.appendNull();
+            break;
+        case SQLITE_INTEGER:
+            row.appendInteger(sqlite3_value_int64(value));
+            break;
+        case SQLITE_FLOAT:
+            row.appendFloat(sqlite3_value_double(value));
+            break;
+        case SQLITE_BLOB: {
+            const auto *data = static_cast<const char *>(sqlite3_value_blob(value));
+            row.appendBlob(QByteArrayView(data, sqlite3_value_bytes(value)));
+            break;
+        }
+        default: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+            row.appendText(QByteArrayView(text, sqlite3_value_bytes(value)));
+        }
+        }
     }
 }
 
-bool Cursor::fetch(QList<QVariant> &values)
+bool Cursor::fetch(RawRow &row)
 {
-    const int count = int(m_fields.size());
     if (m_stmt) {
-        values.resize(count);
-        for (int i = 0; i < count; ++i)
-            values[i] = sqliteValue(i);
+        readSqliteRow(row);
         step();
         return true;
     }
@@ -128,51 +127,49 @@ bool Cursor::fetch(QList<QVariant> &values)
             throw m_connection->sqlError(error.text());
         return false;
     }
+    row.clear();
+    const int count = int(m_fields.size());
+    for (int i = 0; i < count; ++i)
+        row.appendVariant(m_query->value(i));
+    return true;
+}
+
+bool Cursor::fetch(QList<QVariant> &values)
+{
+    if (!fetch(m_row))
+        return false;
+    const int count = int(m_fields.size());
     values.resize(count);
     for (int i = 0; i < count; ++i)
-        values[i] = typedValue(m_fields.at(i).kind, m_query->value(i));
+        values[i] = m_row.value(i, m_fields.at(i).kind);
     return true;
 }
 
 bool Cursor::fetchPlain(PlainRow &row)
 {
     row.clear();
-    if (!m_stmt) {
-        QList<QVariant> values;
-        if (!fetch(values))
-            return false;
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant &v = values.at(i);
-            if (v.isNull() || !v.isValid())
-                row.appendNull();
-            else
-                row.append(plainText(m_fields.at(i).kind, v).toUtf8());
-        }
-        return true;
-    }
+    if (!fetch(m_row))
+        return false;
     const int count = int(m_fields.size());
     for (int i = 0; i < count; ++i) {
         const FieldKind kind = m_fields.at(i).kind;
-        const int type = sqlite3_column_type(m_stmt, i);
-        if (type == SQLITE_NULL) {
+        const RawRow::Type type = m_row.type(i);
+        if (type == RawRow::Type::Null) {
             row.appendNull();
-        } else if (type == SQLITE_INTEGER && isIntegerKind(kind)) {
+        } else if (type == RawRow::Type::Integer && isIntegerKind(kind)) {
             char digits[24];
-            const auto end =
-                std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(m_stmt, i)).ptr;
+            const auto end = std::to_chars(digits, digits + sizeof digits, m_row.integer(i)).ptr;
             row.append(QByteArrayView(digits, end - digits));
-        } else if (type == SQLITE_TEXT && isTextKind(kind)) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-            row.append(QByteArrayView(text, sqlite3_column_bytes(m_stmt, i)));
+        } else if (type == RawRow::Type::Text && isTextKind(kind)) {
+            row.append(m_row.bytes(i));
         } else {
-            const QVariant value = sqliteValue(i);
+            const QVariant value = m_row.value(i, kind);
             if (value.isNull() || !value.isValid())
                 row.appendNull();
             else
                 row.append(plainText(kind, value).toUtf8());
         }
     }
-    step();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dbe/FieldDef.h"
 #include "dbe/PlainRow.h"
+#include "dbe/RawRow.h"
 
 #include <QList>
 #include <QVariant>
@@ -37,6 +38,9 @@ public:
     // Reads the next row's values, typed per field kind (see FieldKind); false after the last
     // row. Throws DbeError when the driver fails while reading.
     bool fetch(QList<QVariant> &values);
+    // Reads the next row's values as the database gave them, to be typed when they are read;
+    // false after the last row, leaving `row` untouched. Throws DbeError like fetch().
+    bool fetch(RawRow &row);
     // Reads the next row's values as plain texts (see plainText); false after the last row.
     // Throws DbeError like fetch().
     bool fetchPlain(PlainRow &row);
@@ -45,7 +49,8 @@ private:
     void finish();
     // SQLite: moves to the next row after the current one was read.
     void step();
-    QVariant sqliteValue(int column) const;
+    // SQLite: copies the current row, which stepping overwrites.
+    void readSqliteRow(RawRow &row) const;
 
     std::shared_ptr<Connection> m_connection;
     int m_handle;
@@ -53,6 +58,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     bool m_hasRow = false;
     QList<FieldDef> m_fields;
+    RawRow m_row; // the row fetch() and fetchPlain() convert
 };
 
 } // namespace vq::dbe

@@ -152,25 +152,29 @@ bool DataSet::fetchNext()
     if (!m_cursor)
         return false;
     // A full window lends its oldest row's storage to the next one: no allocation per row.
-    QList<QVariant> row;
-    const bool recycled = qsizetype(m_window.size()) >= m_windowSize && m_current > 0;
-    if (recycled) {
-        row = std::move(m_window.front());
-        m_window.pop_front();
-        ++m_windowStart;
-        --m_current;
-    }
-    if (!m_cursor->fetch(row)) {
-        if (recycled) { // the window stays as it was
-            m_window.push_front(std::move(row));
-            --m_windowStart;
-            ++m_current;
+    const bool recycled = m_window.size() >= m_windowSize && m_current > 0;
+    RawRow &row = m_window.prepareNext(recycled);
+    bool fetched = false;
+    try {
+        fetched = m_cursor->fetch(row);
+    } catch (...) {
+        if (recycled) { // the oldest row's storage may now hold part of another row
+            m_window.dropOldest();
+            ++m_windowStart;
+            --m_current;
         }
+        throw;
+    }
+    if (!fetched) { // the window stays as it was
         m_cursor.reset();
         m_count = m_windowStart + qint64(m_window.size());
         return false;
     }
-    m_window.push_back(std::move(row));
+    m_window.commitNext();
+    if (recycled) {
+        ++m_windowStart;
+        --m_current;
+    }
     return true;
 }
 
@@ -181,7 +185,7 @@ void DataSet::moveTo(qint64 target)
     m_windowStart = 0;
     m_current = -1;
     while (m_windowStart + qint64(m_window.size()) <= target && fetchNext())
-        m_current = qsizetype(m_window.size()) - 1;
+        m_current = m_window.size() - 1;
 }
 
 void DataSet::first()
@@ -199,7 +203,7 @@ void DataSet::next()
     requireActive();
     if (m_eof)
         return;
-    if (m_current + 1 < qsizetype(m_window.size()) || fetchNext()) {
+    if (m_current + 1 < m_window.size() || fetchNext()) {
         ++m_current;
         m_bof = false;
     } else {
@@ -228,9 +232,9 @@ void DataSet::last()
 {
     requireActive();
     while (fetchNext())
-        m_current = qsizetype(m_window.size()) - 1;
+        m_current = m_window.size() - 1;
     if (!m_window.empty()) {
-        m_current = qsizetype(m_window.size()) - 1;
+        m_current = m_window.size() - 1;
         m_bof = m_windowStart + m_current == 0;
     }
     m_eof = true;
@@ -268,9 +272,9 @@ qint64 DataSet::recordCount() const
 
 QVariant DataSet::currentValue(int index) const
 {
-    if (!m_active || m_current < 0)
+    if (!m_active || m_current < 0 || index < 0 || index >= fieldCount())
         return {};
-    return m_window.at(m_current).value(index);
+    return m_window[m_current].value(index, m_fields[std::size_t(index)]->kind());
 }
 
 Field *DataSet::field(int index) const

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dbe/FieldDef.h"
+#include "dbe/RowWindow.h"
 #include "kernel/Component.h"
 
 #include <QStringList>
 #include <QVariant>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -124,7 +124,7 @@ private:
     QString m_statement;
     std::unique_ptr<Cursor> m_cursor;
     std::vector<std::unique_ptr<Field>> m_fields;
-    std::deque<QList<QVariant>> m_window;
+    RowWindow m_window; // rows as read; fields convert their values when asked
     qint64 m_windowStart = 0;
     qsizetype m_current = -1;
     bool m_bof = true;

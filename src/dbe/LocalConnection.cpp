@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace vq::dbe {
@@ -128,25 +130,83 @@ void LocalConnection::prepareSession(int handle)
                 QStringLiteral("Erro ao abrir o cache das tabelas de %1").arg(databaseLabel()),
                 QString::fromUtf8(sqlite3_errmsg(raw)));
     };
-    // Copies the statement does not need, or older ones, make room: SQLite attaches few.
+    // SQLite attaches few databases (its build sets the most, often 10). Beyond that the
+    // smallest copies are read into TEMP tables, through one attachment kept free for it.
+    const int limit = sqlite3_limit(raw, SQLITE_LIMIT_ATTACHED, -1);
+    QHash<QString, QString> toAttach = m_statementCopies, toCopyIn;
+    if (m_statementCopies.size() > limit) {
+        if (limit < 1)
+            throw DbeError(QStringLiteral("A consulta usa mais tabelas do banco de dados %1 do "
+                                          "que o SQLite permite anexar (%2).")
+                               .arg(databaseLabel(), QString::number(limit)));
+        QList<std::pair<qint64, QString>> bySize;
+        for (auto it = m_statementCopies.cbegin(); it != m_statementCopies.cend(); ++it)
+            bySize.append({QFileInfo(it.value()).size(), it.key()});
+        std::sort(bySize.begin(), bySize.end(), std::greater<>());
+        for (qsizetype i = limit - 1; i < bySize.size(); ++i)
+            toCopyIn.insert(bySize[i].second, toAttach.take(bySize[i].second));
+    }
+    QHash<QString, CopiedTable> &copiedIn = m_copiedIn[db.connectionName()];
+    for (auto it = copiedIn.begin(); it != copiedIn.end();) {
+        if (toCopyIn.value(it.key()) == it->copy) {
+            ++it;
+            continue;
+        }
+        run(QStringLiteral("DROP TABLE temp.") + quoteStandard(it->table), {});
+        it = copiedIn.erase(it);
+    }
+    // Copies the statement does not need, or older ones, make room.
     for (auto it = attached.begin(); it != attached.end();) {
-        if (m_statementCopies.value(it.key()) == it.value()) {
+        if (toAttach.value(it.key()) == it.value()) {
             ++it;
             continue;
         }
         run(QStringLiteral("DETACH DATABASE ") + quoteStandard(schemaOf(it.key())), {});
         it = attached.erase(it);
     }
-    const int limit = sqlite3_limit(raw, SQLITE_LIMIT_ATTACHED, -1);
-    if (m_statementCopies.size() > limit)
-        throw DbeError(QStringLiteral("A consulta usa mais de %1 tabelas do banco de dados %2.")
-                           .arg(QString::number(limit), databaseLabel()));
-    for (auto it = m_statementCopies.cbegin(); it != m_statementCopies.cend(); ++it) {
+    for (auto it = toAttach.cbegin(); it != toAttach.cend(); ++it) {
         if (attached.contains(it.key()))
             continue;
         run(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoteStandard(schemaOf(it.key())),
             it.value());
         attached.insert(it.key(), it.value());
+    }
+    static const QString passing = QStringLiteral("vq_passagem");
+    for (auto it = toCopyIn.cbegin(); it != toCopyIn.cend(); ++it) {
+        if (copiedIn.contains(it.key()))
+            continue;
+        run(QStringLiteral("ATTACH DATABASE ?1 AS ") + passing, it.value());
+        try {
+            // The copy's own definition, so the fields keep their declared kinds.
+            QString table, definition;
+            sqlite3_stmt *stmt = nullptr;
+            if (sqlite3_prepare_v2(raw,
+                                   "SELECT name, sql FROM vq_passagem.sqlite_master "
+                                   "WHERE type = 'table' AND name <> 'vq_copia'",
+                                   -1, &stmt, nullptr)
+                    == SQLITE_OK
+                && sqlite3_step(stmt) == SQLITE_ROW) {
+                table =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+                definition =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1)));
+            }
+            sqlite3_finalize(stmt);
+            static const QString create = QStringLiteral("CREATE TABLE ");
+            if (!definition.startsWith(create, Qt::CaseInsensitive))
+                throw DbeError(
+                    QStringLiteral("Erro ao abrir o cache das tabelas de %1").arg(databaseLabel()),
+                    QStringLiteral("cópia sem a tabela %1").arg(it.key()));
+            run(QStringLiteral("CREATE TEMP TABLE ") + definition.mid(create.size()), {});
+            run(QStringLiteral("INSERT INTO temp.") + quoteStandard(table)
+                    + QStringLiteral(" SELECT * FROM ") + passing + u'.' + quoteStandard(table),
+                {});
+            copiedIn.insert(it.key(), {it.value(), table});
+        } catch (...) {
+            sqlite3_exec(raw, "DETACH DATABASE vq_passagem", nullptr, nullptr, nullptr);
+            throw;
+        }
+        run(QStringLiteral("DETACH DATABASE ") + passing, {});
     }
 }
 

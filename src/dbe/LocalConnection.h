@@ -60,6 +60,14 @@ private:
     QHash<QString, QString> m_statementCopies;
     // What each session has attached: connection name -> (lower-case table name -> copy).
     QHash<QString, QHash<QString, QString>> m_attached;
+    // The copies each session holds in TEMP tables, for statements naming more tables than
+    // SQLite attaches: connection name -> (lower-case table name -> copy and table name).
+    struct CopiedTable
+    {
+        QString copy;
+        QString table;
+    };
+    QHash<QString, QHash<QString, CopiedTable>> m_copiedIn;
     // Tables the last statement names whose files failed to load: lower-case name -> error.
     QHash<QString, DbeError> m_failedLoads;
 };

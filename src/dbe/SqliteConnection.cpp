@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace vq::dbe {
 
 namespace {
@@ -56,6 +58,9 @@ QSqlDatabase SqliteConnection::openHandle(const QString &connectionName, bool re
                            .arg(databaseLabel(), m_file),
                        text);
     }
+    // Local tables are attached per statement: as many as this SQLite's build allows.
+    if (sqlite3 *raw = rawHandle(db))
+        sqlite3_limit(raw, SQLITE_LIMIT_ATTACHED, std::numeric_limits<int>::max());
     return db;
 }
 

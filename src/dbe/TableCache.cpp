@@ -134,7 +134,7 @@ QString TableCache::copyOf(const QString &csvPath, const QString &table)
                 .arg(stamp.path, QString::number(stamp.size), QString::number(stamp.modifiedNs),
                      QString::number(stamp.inode), QString::number(importerVersion), table);
         const QString prefix = hashText(stamp.path) + u'-';
-        const QString target = m_folder + u'/' + prefix + hashText(key) + suffix;
+        QString target = m_folder + u'/' + prefix + hashText(key) + suffix;
         if (QFileInfo::exists(target)) {
             if (m_checked.contains(target))
                 return target;
@@ -145,7 +145,7 @@ QString TableCache::copyOf(const QString &csvPath, const QString &table)
             }
             QFile::remove(target); // damaged: built again below
         }
-        const QString built = build(csvPath, table, target, key);
+        QString built = build(csvPath, table, target, key);
         if (built.isEmpty())
             continue;
         // Only now that the copy is whole: another file state's copies are of no more use.
@@ -169,7 +169,9 @@ QString TableCache::build(const QString &csvPath, const QString &table, const QS
     try {
         Handle h;
         if (sqlite3_open_v2(QFile::encodeName(temporary).constData(), &h.db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                            // The handle is this function's alone: no locking per call.
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr)
             != SQLITE_OK)
             throw DbeError(
                 QStringLiteral("Não é possível criar o cache das tabelas em \"%1\"").arg(m_folder),

@@ -90,6 +90,155 @@ TEST_F(CsvTableTest, KindsAreInferredFromTheData)
         EXPECT_TRUE(v.isNull());
 }
 
+// A column's kind is learnt as the rows are stored, so rows stored before it changed must end
+// up as if the kind had been known from the start: the file's own texts, NULLs and empty texts.
+TEST_F(CsvTableTest, KindsThatChangeLateKeepEveryValue)
+{
+    QByteArray manyThenText = "V\n";
+    QList<QVariant> manyThenTextValues;
+    for (int i = 1; i <= 2000; ++i) {
+        manyThenText += "+" + QByteArray::number(i) + '\n';
+        manyThenTextValues << QStringLiteral("+%1").arg(i);
+    }
+    manyThenText += "x\n";
+    manyThenTextValues << QStringLiteral("x");
+    const QVariant null;
+    const QVariant empty = QString(QLatin1String(""));
+    const struct
+    {
+        const char *table;
+        QByteArray file;
+        FieldKind kind;
+        QList<QVariant> values;
+        QStringList storedAs; // SQLite's typeof() of each stored value, when it matters
+    } cases[] = {
+        {"INT_FLOAT",
+         "V\n1\n2\n2.5\n",
+         FieldKind::Float,
+         {1.0, 2.0, 2.5},
+         {"real", "real", "real"}},
+        {"INT_TEXT", "V\n1\n+5\n-0\nabc\n", FieldKind::String, {"1", "+5", "-0", "abc"}, {}},
+        {"FLOAT_TEXT", "V\n1.50\n2.00\nn/d\n", FieldKind::String, {"1.50", "2.00", "n/d"}, {}},
+        {"BOOL_TEXT",
+         "V\nTrue\nfalse\ntalvez\n",
+         FieldKind::String,
+         {"True", "false", "talvez"},
+         {}},
+        {"DATE_TEXT",
+         "V\n05/03/2024\n2024-03-06\nontem\n",
+         FieldKind::String,
+         {"05/03/2024", "2024-03-06", "ontem"},
+         {}},
+        {"DATE_STAMP",
+         "V\n2024-03-05\n2024-03-06 10:30\n",
+         FieldKind::DateTime,
+         {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDateTime(QDate(2024, 3, 6), QTime(10, 30))},
+         {"text", "text"}},
+        {"EMPTY_INT",
+         "V\n\"\"\n\n7\n\"\"\n",
+         FieldKind::Integer,
+         {null, null, qint64(7), null},
+         {"null", "null", "integer", "null"}},
+        {"EMPTY_TEXT", "V\n\"\"\n\nabc\n", FieldKind::String, {empty, null, "abc"}, {}},
+        {"INT_EMPTY_TEXT", "V\n1\n\"\"\n\nabc\n", FieldKind::String, {"1", empty, null, "abc"}, {}},
+        {"INT_TEXT_LAST", manyThenText, FieldKind::String, manyThenTextValues, {}},
+    };
+    // A key column in front, so that an empty value is no blank line (which is skipped).
+    QList<std::pair<QString, QByteArray>> files;
+    for (const auto &c : cases) {
+        QList<QByteArray> lines = c.file.split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the last is after the final newline
+            lines[i] = (i == 0 ? QByteArray("K") : QByteArray::number(i)) + ',' + lines[i];
+        files.append({QString::fromLatin1(c.table) + QStringLiteral(".csv"), lines.join('\n')});
+    }
+    const QString folder = makeFolder("late", files);
+    for (const auto &c : cases) {
+        QList<FieldDef> defs;
+        const auto rows = readAll(folder, c.table, &defs);
+        ASSERT_EQ(defs.size(), 2) << c.table;
+        EXPECT_EQ(defs[1].kind, c.kind) << c.table;
+        QList<QVariant> values;
+        for (const auto &row : rows)
+            values << row[1];
+        ASSERT_EQ(values.size(), c.values.size()) << c.table;
+        for (int i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(values[i], c.values[i]) << c.table << " row " << i;
+            EXPECT_EQ(values[i].typeId(), c.values[i].typeId()) << c.table << " row " << i;
+            if (c.values[i].typeId() == QMetaType::QString)
+                EXPECT_EQ(values[i].toString().isNull(), c.values[i].toString().isNull())
+                    << c.table << " row " << i;
+        }
+        if (c.storedAs.isEmpty())
+            continue;
+        Query q;
+        q.setDatabaseName(folder);
+        q.setSqlText(QStringLiteral("SELECT typeof(V) FROM %1").arg(c.table));
+        q.open();
+        QStringList stored;
+        for (; !q.eof(); q.next())
+            stored << q.field(0)->value().toString();
+        EXPECT_EQ(stored, c.storedAs) << c.table;
+    }
+}
+
+// SQLite attaches few databases (10 in common builds); a statement may name more tables.
+TEST_F(CsvTableTest, AStatementMayNameMoreTablesThanSQLiteAttaches)
+{
+    constexpr int tables = 12;
+    QList<std::pair<QString, QByteArray>> files;
+    QStringList columns, from, where;
+    for (int t = 1; t <= tables; ++t) {
+        const QByteArray day = QByteArray::number(t).rightJustified(2, '0');
+        QByteArray file = "N,D\n1,2024-01-" + day + "\n2,2024-02-" + day + '\n';
+        for (int extra = 0; extra < t * 20; ++extra) // sizes differ: which tables are copied
+            file += QByteArray::number(100 + extra) + ",2023-12-31\n";
+        const QString name = QStringLiteral("T%1").arg(t, 2, 10, QLatin1Char('0'));
+        files.append({name + QStringLiteral(".csv"), file});
+        columns << name + QStringLiteral(".D");
+        from << name;
+        if (t > 1)
+            where << QStringLiteral("%1.N = T01.N").arg(name);
+    }
+    const QString folder = makeFolder("many", files);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE T01.N < 3 AND %3 ORDER BY T01.N")
+            .arg(columns.join(u','), from.join(u','), where.join(QStringLiteral(" AND ")));
+    auto run = [&] {
+        Query q;
+        q.setDatabaseName(folder);
+        q.setSqlText(sql);
+        q.open();
+        QList<QVariantList> rows;
+        for (; !q.eof(); q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                EXPECT_EQ(q.field(i)->kind(), FieldKind::Date) << i;
+                row << q.field(i)->value();
+            }
+            rows << row;
+        }
+        return rows;
+    };
+    auto rows = run();
+    ASSERT_EQ(rows.size(), 2);
+    for (int t = 1; t <= tables; ++t) {
+        EXPECT_EQ(rows[0][t - 1], QVariant(QDate(2024, 1, t)));
+        EXPECT_EQ(rows[1][t - 1], QVariant(QDate(2024, 2, t)));
+    }
+    // A smallest table changes: the statement sees its new rows.
+    writeFile(folder + QStringLiteral("/T01.csv"), "N,D\n1,2025-05-05\n2,2025-06-06\n");
+    rows = run();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0], QVariant(QDate(2025, 5, 5)));
+    EXPECT_EQ(rows[1][11], QVariant(QDate(2024, 2, 12)));
+    // And statements of few tables still read them.
+    Query few;
+    few.setDatabaseName(folder);
+    few.setSqlText("SELECT COUNT(*) FROM T01, T12 WHERE T01.N = T12.N");
+    few.open();
+    EXPECT_EQ(few.field(0)->value().toLongLong(), 2);
+}
+
 TEST_F(CsvTableTest, SemicolonFilesAndOddHeaders)
 {
     const QString folder = makeFolder("s", {{"T.csv", "A; a ;;\n1;2;3;4\n"}});
