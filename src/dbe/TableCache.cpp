@@ -134,7 +134,7 @@ QString TableCache::copyOf(const QString &csvPath, const QString &table)
                 .arg(stamp.path, QString::number(stamp.size), QString::number(stamp.modifiedNs),
                      QString::number(stamp.inode), QString::number(importerVersion), table);
         const QString prefix = hashText(stamp.path) + u'-';
-        const QString target = m_folder + u'/' + prefix + hashText(key) + suffix;
+        QString target = m_folder + u'/' + prefix + hashText(key) + suffix;
         if (QFileInfo::exists(target)) {
             if (m_checked.contains(target))
                 return target;
@@ -145,7 +145,7 @@ QString TableCache::copyOf(const QString &csvPath, const QString &table)
             }
             QFile::remove(target); // damaged: built again below
         }
-        const QString built = build(csvPath, table, target, key);
+        QString built = build(csvPath, table, target, key);
         if (built.isEmpty())
             continue;
         // Only now that the copy is whole: another file state's copies are of no more use.
