@@ -19,7 +19,8 @@ targets=()
 for source in "$root"/fuzz/*_fuzz.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
-cmake --build "$build" --target "${targets[@]}"
+# Two jobs: one per core of the machines this runs on (Ninja alone would start four).
+cmake --build "$build" --parallel 2 --target "${targets[@]}"
 
 for target in "${targets[@]}"; do
   name=${target%_fuzz}

@@ -52,14 +52,14 @@ int runBarcodeCommand(const QStringList &args, QTextStream &out, QTextStream &er
         } else if (arg == QLatin1String("--addon")) {
             addOn = args[++i];
         } else if (arg == QLatin1String("--rotation")) {
-            const QString value = args[++i];
+            const QString &value = args[++i];
             const int index = QStringList{"0", "90", "180", "270"}.indexOf(value);
             if (index < 0)
                 return usage(
                     QStringLiteral("rotation must be 0, 90, 180 or 270, not \"%1\"").arg(value));
             rotation = TBarcodeRotation(index);
         } else if (arg == QLatin1String("--module")) {
-            const QString value = args[++i];
+            const QString &value = args[++i];
             bool ok = false;
             module = value.toInt(&ok);
             if (!ok || module < 1 || module > maxCliModule)

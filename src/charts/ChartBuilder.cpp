@@ -53,8 +53,8 @@ QList<ChartPoint> pagePoints(const TVQDBChart &model, const TVQChartSeries &seri
 QString markText(SeriesMarksStyle style, const ChartPoint &point, double total)
 {
     const QLocale locale;
-    const QString value = locale.toString(point.value, 'g', 10);
-    const QString percent =
+    QString value = locale.toString(point.value, 'g', 10);
+    QString percent =
         locale.toString(total != 0 ? 100.0 * point.value / total : 0.0, 'f', 0) + u'%';
     switch (style) {
     case SeriesMarksStyle::msValue:

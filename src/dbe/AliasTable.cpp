@@ -62,7 +62,7 @@ QString Alias::fieldValue(const QString &fieldName) const
 
 QString AliasTable::defaultConfigPath()
 {
-    const QString fromEnvironment = qEnvironmentVariable("VORTIQ_DBE_CONFIG");
+    QString fromEnvironment = qEnvironmentVariable("VORTIQ_DBE_CONFIG");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)

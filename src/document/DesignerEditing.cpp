@@ -28,7 +28,7 @@ Component *singleSelected(TDesigner &designer)
 
 } // namespace
 
-void installElementEditing(TDesigner &designer, std::function<EditorContext()> context)
+void installElementEditing(TDesigner &designer, const std::function<EditorContext()> &context)
 {
     designer.onDblClick = [context](TDesigner *sender) {
         if (Component *element = singleSelected(*sender))

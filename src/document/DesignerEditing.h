@@ -12,6 +12,6 @@ class TDesigner;
 // Delete key (emptying before deleting), typed characters and hover hints. Double click, keys
 // and typing act only on a single selected element. `context` is asked at every event, so it
 // follows the document's current dataset.
-void installElementEditing(TDesigner &designer, std::function<EditorContext()> context);
+void installElementEditing(TDesigner &designer, const std::function<EditorContext()> &context);
 
 } // namespace vq

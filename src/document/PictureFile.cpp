@@ -15,7 +15,7 @@ namespace {
 
 // Larger files are refused before they are read into memory; a picture on a report page is
 // never anywhere near this.
-constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxPictureFileBytes = qint64{64} * 1024 * 1024;
 
 QString tr(const char *text)
 {
@@ -44,7 +44,7 @@ void loadPictureFile(const QString &fileName, Picture &picture)
     if (file.size() > kMaxPictureFileBytes)
         throw VortiqError(tr("O arquivo \"%1\" é grande demais para uma imagem (mais de %2 MB)!.")
                               .arg(shownName(fileName))
-                              .arg(kMaxPictureFileBytes / (1024 * 1024)));
+                              .arg(kMaxPictureFileBytes / (qint64{1024} * 1024)));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw VortiqError(tr("Não foi possível ler o arquivo \"%1\": %2!.")

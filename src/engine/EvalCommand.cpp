@@ -48,7 +48,7 @@ std::optional<Options> parseOptions(const QStringList &args, QTextStream &err)
         } else if (a == QLatin1String("--aggregate")) {
             o.aggregate = true;
         } else if (a == QLatin1String("--function") && hasValue) {
-            const QString definition = args[++i];
+            const QString &definition = args[++i];
             const qsizetype equals = definition.indexOf(QLatin1Char('='));
             if (equals <= 0) {
                 err << "eval: --function needs NAME=EXPRESSION, not \"" << definition << "\"\n";

@@ -56,7 +56,7 @@ ReportFileDataSet ReportFile::load(const QString &path, Component &report,
                                    const DataSetHandler &onDataSet)
 {
     const ReportFileContents contents = ReportFileFormat::fromBytes(readBytes(path), path);
-    const ReportFileDataSet dataSet = contents.dataSet();
+    ReportFileDataSet dataSet = contents.dataSet();
     if (onDataSet)
         onDataSet(dataSet);
     stream::ComponentReader reader(report);

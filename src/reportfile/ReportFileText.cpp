@@ -106,7 +106,7 @@ QString ReportFileText::toText(const ReportFileContents &contents)
         entry("SQL", textList(contents.sql));
         if (copiesAreEqual(contents.filterBlobs)) {
             QList<QStringList> columns;
-            for (int c = 0; c < FilterGrid::ColumnCount; ++c)
+            for (qsizetype c = 0; c < FilterGrid::ColumnCount; ++c)
                 columns << contents.filterBlobs.at(c * FilterGrid::RowCount);
             entry("FilterColumns", listOfLists(columns));
         } else {

@@ -210,7 +210,7 @@ QVariant PropertyInspectorModel::readTarget(const PropertyRow &row, Persistent &
 {
     const qsizetype i = row.targets.indexOf(&target);
     const PropertyInfo &info = i >= 0 ? *row.infos.at(i) : row.info;
-    const QVariant value = info.get(target);
+    QVariant value = info.get(target);
     if (row.kind == PropertyRow::Kind::SetMember)
         return bool(value.toInt() & (1 << row.member));
     return value;

@@ -172,8 +172,10 @@ TVQEvResult divFunction(const Arguments &arguments)
     if (b == 0)
         return error(QStringLiteral("Division by Zero"));
     constexpr double wide = 9007199254740992.0; // 2^53: exact in both double and qint64
-    if (std::fabs(a) <= wide && std::fabs(b) <= wide)
-        return wholeNumber(static_cast<double>(static_cast<qint64>(a) / static_cast<qint64>(b)));
+    if (std::fabs(a) <= wide && std::fabs(b) <= wide) {
+        const qint64 quotient = static_cast<qint64>(a) / static_cast<qint64>(b);
+        return wholeNumber(static_cast<double>(quotient));
+    }
     return wholeNumber(std::trunc(a / b));
 }
 

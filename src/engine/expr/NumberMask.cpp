@@ -75,6 +75,9 @@ Section parseSection(const QString &text)
             const int end = text.indexOf(c, i + 1); // splitSections saw it closed
             literal(text.mid(i + 1, end - i - 1));
             i = end;
+            // Same body as the last branch, but it must come before the placeholders: after the
+            // exponent every character is text.
+            // NOLINTNEXTLINE(bugprone-branch-clone)
         } else if (afterExponent) {
             literal(c);
         } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {

@@ -43,10 +43,9 @@ QString StagedFiles::stage(const QString &finalPath)
     // Created with open() rather than QTemporaryFile so the file gets the mode the user's
     // umask gives new files, which the rename keeps.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path =
-            info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName()
-            + QStringLiteral(".%1.part")
-                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QString path = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName()
+                       + QStringLiteral(".%1.part")
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const int fd = ::open(QFile::encodeName(path).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {

@@ -89,9 +89,9 @@ QString HtmlWriter::text(const PageText &item) const
     else if (item.alignment & Qt::AlignHCenter)
         style += QStringLiteral(";text-align:center");
     const bool clipped = !item.clip.isEmpty() && !item.clip.contains(item.box);
-    const QString block = QStringLiteral("<div class=\"t\" style=\"%1;%2\">%3</div>")
-                              .arg(box(item.box, clipped ? item.clip.topLeft() : QPointF()), style,
-                                   item.text.toHtmlEscaped());
+    QString block = QStringLiteral("<div class=\"t\" style=\"%1;%2\">%3</div>")
+                        .arg(box(item.box, clipped ? item.clip.topLeft() : QPointF()), style,
+                             item.text.toHtmlEscaped());
     if (!clipped)
         return block;
     return QStringLiteral("<div class=\"c\" style=\"%1\">%2</div>").arg(box(item.clip), block);

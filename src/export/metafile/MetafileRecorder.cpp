@@ -171,7 +171,7 @@ QByteArray MetafileRecorder::dib(const QImage &image, int *headerSize)
     QByteArray row(stride, '\0');
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const uchar *source = rgb.constScanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (qsizetype x = 0; x < rgb.width(); ++x) {
             row[x * 3] = char(source[x * 3 + 2]);
             row[x * 3 + 1] = char(source[x * 3 + 1]);
             row[x * 3 + 2] = char(source[x * 3]);

@@ -26,7 +26,7 @@ const QString endSection = QStringLiteral("[End]");
 
 // Model files larger than this are not builder models; refusing them keeps a stray pick of a
 // huge file from filling memory.
-constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+constexpr qint64 maxFileSize = qint64{16} * 1024 * 1024;
 
 QString fieldLine(const QStringList &fields)
 {
@@ -71,7 +71,7 @@ public:
             cut = m_line.indexOf(u';', m_pos);
         if (cut < 0)
             cut = m_line.size();
-        const QString value = m_line.mid(m_pos, cut - m_pos);
+        QString value = m_line.mid(m_pos, cut - m_pos);
         m_pos = cut + 1;
         return value;
     }

@@ -102,7 +102,7 @@ QStringList SqbSqlWriter::generate(const SqbModel &model, bool useTableAliases)
     };
 
     auto expression = [&](const SqbColumn &c) {
-        const QString item = qualified(c.table, c.field);
+        QString item = qualified(c.table, c.field);
         if (c.function == SqbFunction::None)
             return item;
         return functionText(c.function).toUpper() + u'(' + item + u')';
