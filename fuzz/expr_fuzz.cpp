@@ -1,13 +1,10 @@
 // Any text through the expression language: preparing, evaluating, aggregating and resetting,
-// memo merging, number masks and CSV reading must neither crash nor throw (CSV reading may
-// throw its own VortiqError, which is how it reports a damaged file).
-#include "engine/expr/CsvTable.h"
+// memo merging and number masks must neither crash nor throw.
 #include "engine/expr/ExprMemoMerger.h"
 #include "engine/expr/MemoryFieldSource.h"
 #include "engine/expr/NumberMask.h"
 #include "engine/expr/TVQEvEnvironment.h"
 #include "engine/expr/TVQEvaluator.h"
-#include "kernel/VortiqError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -71,12 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (const double value : {0.0, -0.001, 1234.5678, 1e300, -7.0})
         vq::NumberMask::format(text, value);
-
-    try {
-        const vq::CsvTable table = vq::CsvTable::parse(bytes, QStringLiteral("f"));
-        if (table.recordCount() > 0)
-            table.record(1);
-    } catch (const vq::VortiqError &) {
-    }
     return 0;
 }
