@@ -35,7 +35,8 @@ void PreviewCommand::preview(TfrmDoc &doc)
 {
     const TfrmProps::HiddenDuringRun hidden(m_frame.windows().frmProps);
     runGuarded(m_frame.messages(), [&] {
-        if (dbe::DataSet *data = doc.dataSet(); data && !data->isActive())
+        // An open dataset stays at its record; the run starts from the first one itself.
+        if (dbe::DataSet *data = doc.dataSet())
             data->open();
         TNotifyReport &report = *doc.report();
         PreviewWindow window(m_frame.messages(), m_frame.dialogs(), &m_frame);

@@ -8,7 +8,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib/session.bash"
 
 bin=$(dirname "$vortiq")
-cp -r "$bin/DATA" "$work/DATA"
 report=$work/regioes.rpt
 
 # A title band with a chart of 330 by 170 pixels; its series is pure red and stores only its
@@ -16,7 +15,7 @@ report=$work/regioes.rpt
 # tenths of a millimetre at 96 pixels per inch.
 cat > "$work/regioes.txt" <<TEXT
 DataSet = Query
-DatabaseName = '$work/DATA'
+DatabaseName = '$prog/DATA'
 SQL = (
   'SELECT REGIAO, SUM(POPULACAO) AS POPULACAO FROM CIDADES'
   'GROUP BY REGIAO ORDER BY REGIAO')

@@ -8,14 +8,13 @@ set -euo pipefail
 source "$(dirname "$0")/lib/session.bash"
 
 bin=$(dirname "$vortiq")
-cp -r "$bin/DATA" "$work/DATA"
 report=$work/clientes.rpt
 
 # One title band with a data text and a fixed text, 150 by 40 pixels each, side by side. Sizes
 # in tenths of a millimetre at 96 pixels per inch.
 cat > "$work/clientes.txt" <<TEXT
 DataSet = Query
-DatabaseName = '$work/DATA'
+DatabaseName = '$prog/DATA'
 SQL = (
   'SELECT * FROM CLIENTES')
 object Report: TNotifyReport
