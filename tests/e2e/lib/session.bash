@@ -22,8 +22,9 @@ export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 pid=
 
 # The server picks a free display itself and writes its number once it accepts clients, so
-# scripts running side by side never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# scripts running side by side never race for one. Without -noreset it starts over whenever its
+# last client leaves, and a program started again in that moment finds no display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
